@@ -1,0 +1,18 @@
+// vitkor-cli: the coil engine from the command line, one design or a batch from standard input.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace vitkor {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitRefused = 2;
+inline constexpr int kExitUsage = 64;
+
+// Runs the command line `args` (without the program name) and returns the exit status.
+int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err);
+
+}  // namespace vitkor

@@ -1,0 +1,145 @@
+// Number texts with a decimal comma, built on std::from_chars / std::to_chars (never the C locale).
+#include "number_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace vitkor {
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The number a text starts with, rewritten in the form std::from_chars reads ("-12.5e3"), plus
+// the decimal exponent of its leading significant digit, used when from_chars reports overflow
+// or underflow.
+struct LeadingNumber {
+  std::string chars;
+  long leadExponent = 0;
+  bool allZero = true;
+};
+
+bool ScanLeadingNumber(std::string_view text, LeadingNumber& out) {
+  std::size_t i = 0;
+  const std::size_t n = text.size();
+  while (i < n && IsBlank(text[i])) {
+    ++i;
+  }
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    if (text[i] == '-') {
+      out.chars.push_back('-');
+    }
+    ++i;
+  }
+  std::size_t digits = 0;
+  long integerDigits = 0;     // significant digits before the comma
+  long zerosAfterComma = 0;   // zeros after the comma before the first significant digit
+  bool afterComma = false;
+  for (; i < n; ++i) {
+    const char c = text[i];
+    if (IsDigit(c)) {
+      ++digits;
+      if (c != '0') {
+        out.allZero = false;
+      }
+      if (!afterComma && !(out.allZero && c == '0')) {
+        ++integerDigits;
+      } else if (afterComma && out.allZero) {
+        ++zerosAfterComma;
+      }
+      out.chars.push_back(c);
+    } else if (c == ',' && !afterComma) {
+      afterComma = true;
+      out.chars.push_back('.');
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) {
+    return false;
+  }
+  long exponent = 0;
+  if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+    std::size_t j = i + 1;
+    bool negativeExponent = false;
+    if (j < n && (text[j] == '+' || text[j] == '-')) {
+      negativeExponent = text[j] == '-';
+      ++j;
+    }
+    if (j < n && IsDigit(text[j])) {
+      out.chars.push_back('e');
+      if (negativeExponent) {
+        out.chars.push_back('-');
+      }
+      constexpr long kExponentClamp = 1'000'000;  // far beyond any double; keeps the sum exact
+      for (; j < n && IsDigit(text[j]); ++j) {
+        out.chars.push_back(text[j]);
+        exponent = std::min(kExponentClamp, exponent * 10 + (text[j] - '0'));
+      }
+      if (negativeExponent) {
+        exponent = -exponent;
+      }
+    }
+  }
+  out.leadExponent =
+      (integerDigits > 0 ? integerDigits - 1 : -(zerosAfterComma + 1)) + exponent;
+  return true;
+}
+
+}  // namespace
+
+double ParseNumber(std::string_view text) {
+  LeadingNumber number;
+  if (!ScanLeadingNumber(text, number)) {
+    return 0.0;
+  }
+  const bool negative = number.chars.front() == '-';
+  double value = 0.0;
+  const char* first = number.chars.data();
+  const char* last = first + number.chars.size();
+  const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
+  (void)end;
+  if (error == std::errc::result_out_of_range) {
+    if (number.allZero) {
+      value = 0.0;
+    } else if (number.leadExponent >= 0) {
+      value = std::numeric_limits<double>::infinity();
+    } else {
+      value = 0.0;
+    }
+    return negative ? -value : value;
+  }
+  return value;
+}
+
+std::string FormatFixed(double value, int decimals) {
+  // The widest fixed text of a double: 309 integer digits, sign, point and the decimals.
+  std::array<char, 320 + 32> buffer{};
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                          std::chars_format::fixed, decimals);
+  if (error != std::errc{}) {
+    return {};
+  }
+  std::string text(buffer.data(), end);
+  for (char& c : text) {
+    if (c == '.') {
+      c = ',';
+    }
+  }
+  return text;
+}
+
+std::string FormatInteger(int value) {
+  std::array<char, 16> buffer{};
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  (void)error;
+  return std::string(buffer.data(), end);
+}
+
+}  // namespace vitkor

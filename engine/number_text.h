@@ -1,0 +1,23 @@
+// Number texts with a decimal comma: the reading rule for input fields and the fixed-point writer.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace vitkor {
+
+// Reads the longest leading number of a panel text: leading white space (space, tab, LF, VT, FF,
+// CR), an optional sign, digits with at most one decimal comma, and an optional exponent (e, E, d
+// or D, optional sign, at least one digit). Returns the nearest double; a text with no leading
+// number reads as 0, a magnitude beyond the double range as infinity, one below it as 0.
+// Independent of the process locale.
+double ParseNumber(std::string_view text);
+
+// Writes `value` as printf's "%.<decimals>f" would, with a comma for the decimal point and no
+// digit grouping. Correctly rounded, independent of the process locale.
+std::string FormatFixed(double value, int decimals);
+
+// Writes a turn count as printf's "%i" would.
+std::string FormatInteger(int value);
+
+}  // namespace vitkor

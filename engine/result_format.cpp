@@ -1,0 +1,35 @@
+// The inductance unit ranges and the resistance decimal ranges of the result fields.
+#include "result_format.h"
+
+#include "number_text.h"
+
+namespace vitkor {
+
+void FormatInductance(double inductance, std::string& number, std::string& unit) {
+  if (inductance >= 1) {
+    number = FormatFixed(inductance, 3);
+    unit = "Гн";
+  } else if (inductance < 1 && inductance >= 0.001) {
+    number = FormatFixed(inductance * 1000, 3);
+    unit = "мГн";
+  } else if (inductance < 0.001) {
+    number = FormatFixed(inductance * 1000000, 3);
+    unit = "мкГн";
+  }
+}
+
+void FormatResistance(double resistance, std::string& text) {
+  if (resistance >= 1000) {
+    text = FormatFixed(resistance, 0);
+  } else if (resistance < 1000 && resistance >= 100) {
+    text = FormatFixed(resistance, 1);
+  } else if (resistance < 100 && resistance >= 10) {
+    text = FormatFixed(resistance, 2);
+  } else if (resistance < 10 && resistance >= 1) {
+    text = FormatFixed(resistance, 3);
+  } else if (resistance < 1) {
+    text = FormatFixed(resistance, 5);
+  }
+}
+
+}  // namespace vitkor
