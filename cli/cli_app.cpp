@@ -29,7 +29,9 @@ std::optional<Panel> PanelFromName(std::string_view name) {
 }
 
 // REQUIRED and WIRE on every panel, then INNER and LENGTH on the panels of given bore and length.
-std::size_t InputCount(Panel panel) { return IsSizingPanel(panel) ? 2 : 4; }
+std::size_t InputCount(Panel panel) {
+  return IsSizingPanel(panel) ? 2 : 4;
+}
 
 // One output line or key, in the order ShowResults writes the texts.
 struct OutputText {
@@ -117,8 +119,8 @@ int RunBatch(CoilEngine& engine, std::istream& in, std::ostream& out) {
     fields.erase(fields.begin());
     const std::optional<Panel> panel = PanelFromName(name);
     if (!panel) {
-      out << Dump(ErrorJson(name, "строка " + std::to_string(lineNumber) +
-                                      ": неизвестная панель")) << '\n';
+      out << Dump(ErrorJson(name, "строка " + std::to_string(lineNumber) + ": неизвестная панель"))
+          << '\n';
       status = kExitRefused;
       continue;
     }
@@ -151,9 +153,9 @@ std::vector<std::string> OptionsFirst(const std::vector<std::string>& args) {
   for (const std::string& arg : args) {
     if (!optionsEnded && arg == "--") {
       optionsEnded = true;
-    } else if (!optionsEnded && (std::find(kOptions.begin(), kOptions.end(), arg) !=
-                                     kOptions.end() ||
-                                 arg.starts_with("--"))) {
+    } else if (!optionsEnded &&
+               (std::find(kOptions.begin(), kOptions.end(), arg) != kOptions.end() ||
+                arg.starts_with("--"))) {
       options.push_back(arg);
     } else {
       texts.push_back(arg);

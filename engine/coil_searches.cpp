@@ -49,10 +49,10 @@ CalcOutcome CoilEngine::WindLayers(Panel panel) {
   r.m_wireDiameter = ParseNumber(m_textWire[panel]);
   r.m_innerSize = ParseNumber(m_textInner[panel]);
   r.m_length = ParseNumber(m_textLength[panel]);
-  for (const auto& [value, field] : {std::pair{r.m_requiredInductance, InputField::Required},
-                                     std::pair{r.m_wireDiameter, InputField::Wire},
-                                     std::pair{r.m_innerSize, InputField::Inner},
-                                     std::pair{r.m_length, InputField::Length}}) {
+  for (const auto& [value, field] :
+       {std::pair{r.m_requiredInductance, InputField::Required},
+        std::pair{r.m_wireDiameter, InputField::Wire}, std::pair{r.m_innerSize, InputField::Inner},
+        std::pair{r.m_length, InputField::Length}}) {
     if (!std::isfinite(value)) {
       return Refuse(outcome, Refusal::NotFinite, field);
     }
@@ -77,14 +77,13 @@ CalcOutcome CoilEngine::WindLayers(Panel panel) {
   for (;;) {
     r.m_thickness = r.m_meanSize - d;
     const std::optional<std::int32_t> layers = TruncateToInt32(r.m_thickness / w + kWholeSlack);
-    const std::optional<std::int32_t> turns =
-        layers ? TurnCount(*perLayer, *layers) : std::nullopt;
+    const std::optional<std::int32_t> turns = layers ? TurnCount(*perLayer, *layers) : std::nullopt;
     if (!turns) {
       return Refuse(outcome, Refusal::TooManyTurns, InputField::Required);
     }
     r.m_turns = *turns;
     if (outcome.evaluations == kEvaluationCap) {
-      return Refuse(outcome, Refusal::StepLimit, InputField::Required);
+      return Refuse(outcome, Refusal::StepLimit, InputField::Inner);
     }
     Evaluate(shape, outcome);
     if (StopValue() > r.m_requiredInductance) {

@@ -14,7 +14,9 @@ bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The number a text starts with, rewritten in the form std::from_chars reads ("-12.5e3"), plus
 // the decimal exponent of its leading significant digit, used when from_chars reports overflow
@@ -38,8 +40,8 @@ bool ScanLeadingNumber(std::string_view text, LeadingNumber& out) {
     ++i;
   }
   std::size_t digits = 0;
-  long integerDigits = 0;     // significant digits before the comma
-  long zerosAfterComma = 0;   // zeros after the comma before the first significant digit
+  long integerDigits = 0;    // significant digits before the comma
+  long zerosAfterComma = 0;  // zeros after the comma before the first significant digit
   bool afterComma = false;
   for (; i < n; ++i) {
     const char c = text[i];
@@ -87,8 +89,7 @@ bool ScanLeadingNumber(std::string_view text, LeadingNumber& out) {
       }
     }
   }
-  out.leadExponent =
-      (integerDigits > 0 ? integerDigits - 1 : -(zerosAfterComma + 1)) + exponent;
+  out.leadExponent = (integerDigits > 0 ? integerDigits - 1 : -(zerosAfterComma + 1)) + exponent;
   return true;
 }
 

@@ -7,7 +7,9 @@
 namespace vitkor {
 namespace {
 
-std::string Quoted(Panel panel, InputField field) { return "«" + FieldLabel(panel, field) + "»"; }
+std::string Quoted(Panel panel, InputField field) {
+  return "«" + FieldLabel(panel, field) + "»";
+}
 
 }  // namespace
 
@@ -48,8 +50,7 @@ std::string RefusalMessage(Panel panel, Refusal reason, InputField field) {
     case Refusal::EstimateOutOfRange:
       return name + ": значение слишком велико для расчёта.";
     case Refusal::TooManyTurns:
-      return name +
-             ": для такой катушки нужно больше " +
+      return name + ": для такой катушки нужно больше " +
              std::to_string(std::numeric_limits<std::int32_t>::max()) +
              " витков. Уменьшите значение поля или возьмите провод толще.";
     case Refusal::SizeOutOfDomain:
@@ -58,8 +59,8 @@ std::string RefusalMessage(Panel panel, Refusal reason, InputField field) {
              "возьмите провод тоньше.";
     case Refusal::StepLimit:
       return "Расчёт остановлен: он требует более " + std::to_string(kEvaluationCap) +
-             " шагов. Проверьте поле " +
-             Quoted(panel, field) + " и " + Quoted(panel, InputField::Wire) + ".";
+             " шагов. Проверьте поля " + Quoted(panel, field) + " и " +
+             Quoted(panel, InputField::Wire) + ".";
   }
   return {};
 }

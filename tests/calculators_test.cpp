@@ -1,0 +1,380 @@
+// The four calculators from panel texts to panel texts: worked examples with their search steps,
+// ties, panel independence and the calculation frame.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "coil_evaluators.h"
+#include "engine_fixture.h"
+#include "number_text.h"
+
+namespace vitkor {
+namespace {
+
+using testing_support::EngineTest;
+using testing_support::PanelView;
+
+struct Shown {
+  const char* inductance;
+  const char* unit;
+  const char* turns;
+  const char* resistance;
+  const char* length;  // computed on panels 0 and 3; on panels 1 and 2 the input stays as typed
+  const char* inner;
+  const char* outer;
+  const char* wireLength;
+};
+
+struct PressCase {
+  const char* name;
+  Panel panel;
+  std::vector<std::string> inputs;
+  SearchDirection direction;
+  int steps;  // layers added after the first, or 0.01 mm steps of the mean size
+  Shown shown;
+};
+
+std::ostream& operator<<(std::ostream& out, const PressCase& c) {
+  return out << c.name;
+}
+
+class PressTest : public EngineTest, public testing::WithParamInterface<PressCase> {};
+
+TEST_P(PressTest, ShowsWorkedResult) {
+  const PressCase& c = GetParam();
+  const CalcOutcome outcome = Press(c.panel, c.inputs);
+  ASSERT_FALSE(outcome.Refused()) << outcome.message;
+  EXPECT_EQ(outcome.direction, c.direction);
+  EXPECT_EQ(outcome.steps, c.steps);
+  const bool sizing = IsSizingPanel(c.panel);
+  const PanelView expected{c.inputs[0],
+                           c.inputs[1],
+                           sizing ? c.shown.inner : c.inputs[2],
+                           sizing ? c.shown.length : c.inputs[3],
+                           c.shown.inductance,
+                           c.shown.unit,
+                           c.shown.turns,
+                           c.shown.resistance,
+                           c.shown.outer,
+                           c.shown.wireLength};
+  EXPECT_EQ(View(c.panel), expected);
+}
+
+constexpr auto kNone = SearchDirection::None;
+constexpr auto kDown = SearchDirection::Downward;
+constexpr auto kUp = SearchDirection::Upward;
+
+INSTANTIATE_TEST_SUITE_P(
+    RoundGivenBore, PressTest,
+    testing::Values(PressCase{"ThreeLayers",
+                              PanelRound,
+                              {"500", "0,5", "20", "50"},
+                              kNone,
+                              2,
+                              {"653,652", "мкГн", "300", "1,806", "", "", "23,00", "20,263"}},
+                    PressCase{"Defaults",
+                              PanelRound,
+                              {"2250", "1", "29,98", "15"},
+                              kNone,
+                              16,
+                              {"2,559", "мГн", "255", "0,83859", "", "", "63,98", "37,636"}},
+                    PressCase{"ZeroRequired",
+                              PanelRound,
+                              {"0", "1", "29,98", "15"},
+                              kNone,
+                              0,
+                              {"7,066", "мкГн", "15", "0,03253", "", "", "31,98", "1,460"}},
+                    PressCase{"TextsKeptAsTyped",
+                              PanelRound,
+                              {" 0 мкГн", "1,0", "29,980", "15,"},
+                              kNone,
+                              0,
+                              {"7,066", "мкГн", "15", "0,03253", "", "", "31,98", "1,460"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    SquareGivenBore, PressTest,
+    testing::Values(PressCase{"Defaults",
+                              PanelSquare,
+                              {"2250", "1", "29,03", "15"},
+                              kNone,
+                              14,
+                              {"2,250", "мГн", "225", "0,88295", "", "", "59,03", "39,627"}},
+                    PressCase{"EmptyRequired",
+                              PanelSquare,
+                              {"", "1", "29,03", "15"},
+                              kNone,
+                              0,
+                              {"7,971", "мкГн", "15", "0,04015", "", "", "31,03", "1,802"}},
+                    PressCase{"FineWire",
+                              PanelSquare,
+                              {"100", "0,3", "6,46", "3"},
+                              kNone,
+                              9,
+                              {"100,130", "мкГн", "100", "0,93682", "", "", "12,46", "3,784"}},
+                    PressCase{"HalfMillimetre",
+                              PanelSquare,
+                              {"1000", "0,5", "14,99", "7,5"},
+                              kNone,
+                              13,
+                              {"1,001", "мГн", "210", "1,646", "", "", "28,99", "18,472"}},
+                    PressCase{"QuotientsJustShortOfWhole",
+                              PanelSquare,
+                              {"10", "0,1", "5", "0,7"},
+                              kNone,
+                              4,
+                              {"12,382", "мкГн", "35", "1,716", "", "", "6,00", "0,770"}},
+                    PressCase{"OddWire",
+                              PanelSquare,
+                              {"4700", "0,58", "34,09", "8,25"},
+                              kNone,
+                              19,
+                              {"4,748", "мГн", "280", "3,389", "", "", "57,29", "51,173"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    RoundSized, PressTest,
+    testing::Values(
+        PressCase{"Upward",
+                  PanelRoundOptimal,
+                  {"100", "0,5"},
+                  kUp,
+                  13,
+                  {"100,093", "мкГн", "90", "0,36338", "5,0", "9,92", "18,92", "4,077"}},
+        PressCase{"Defaults",
+                  PanelRoundOptimal,
+                  {"2250", "1"},
+                  kDown,
+                  21,
+                  {"2,250", "мГн", "240", "0,77566", "15,0", "30,17", "62,17", "34,811"}},
+        PressCase{"OneTurn",
+                  PanelRoundOptimal,
+                  {"0,0005", "1"},
+                  kDown,
+                  97,
+                  {"0,001", "мкГн", "1", "0,00008", "1,0", "0,21", "2,21", "0,004"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    SquareSized, PressTest,
+    testing::Values(
+        PressCase{"Defaults",
+                  PanelSquareOptimal,
+                  {"2250", "1"},
+                  kDown,
+                  65,
+                  {"2,250", "мГн", "225", "0,88295", "15,0", "29,03", "59,03", "39,627"}},
+        PressCase{"LengthAndThicknessDiffer",
+                  PanelSquareOptimal,
+                  {"1000", "0,5"},
+                  kUp,
+                  17,
+                  {"1,001", "мГн", "210", "1,646", "7,5", "14,99", "28,99", "18,472"}},
+        PressCase{"FineWire",
+                  PanelSquareOptimal,
+                  {"100", "0,3"},
+                  kUp,
+                  31,
+                  {"100,130", "мкГн", "100", "0,93682", "3,0", "6,46", "12,46", "3,784"}},
+        PressCase{"ShrinkSmall",
+                  PanelSquareOptimal,
+                  {"10", "0,2"},
+                  kDown,
+                  6,
+                  {"10,004", "мкГн", "49", "0,44982", "1,4", "2,72", "5,52", "0,808"}},
+        PressCase{"ThicknessRoundsApart",
+                  PanelSquareOptimal,
+                  {"33", "0,25"},
+                  kDown,
+                  6,
+                  {"33,017", "мкГн", "72", "0,64479", "2,0", "4,03", "8,53", "1,809"}},
+        PressCase{"CoarseWire",
+                  PanelSquareOptimal,
+                  {"500", "2"},
+                  kUp,
+                  138,
+                  {"500,100", "мкГн", "90", "0,11822", "20,0", "40,95", "76,95", "21,222"}},
+        PressCase{"OneMicrohenry",
+                  PanelSquareOptimal,
+                  {"1", "1"},
+                  kUp,
+                  122,
+                  {"1,000", "мкГн", "9", "0,00863", "3,0", "7,76", "13,76", "0,387"}},
+        PressCase{"OneHenry",
+                  PanelSquareOptimal,
+                  {"1000000", "1"},
+                  kDown,
+                  55,
+                  {"1,000", "Гн", "2550", "34,25", "50,0", "99,68", "201,68", "1536,936"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EngineTest, CoarseWireSearchTakesItsSteps) {
+  const CalcOutcome outcome = Press(PanelSquareOptimal, {"2250", "10"});
+  ASSERT_FALSE(outcome.Refused());
+  EXPECT_EQ(outcome.steps, 524);
+}
+
+TEST_F(EngineTest, SmallestSquareRequirementStillGivesOneTurn) {
+  ASSERT_FALSE(Press(PanelSquareOptimal, {"0,00055", "1"}).Refused());
+  EXPECT_EQ(View(PanelSquareOptimal).turns, "1");
+  EXPECT_EQ(View(PanelSquareOptimal).inductance, "0,001");
+  EXPECT_EQ(View(PanelSquareOptimal).unit, "мкГн");
+}
+
+TEST_F(EngineTest, DownwardSearchEndsOffGridByOneAddition) {
+  ASSERT_FALSE(engine.OnCalcRoundOptimal().Refused());
+  EXPECT_EQ(engine.Record().m_meanSize, 46.16 + 0.01);
+  EXPECT_NE(engine.Record().m_meanSize, 46.17);
+}
+
+TEST_F(EngineTest, LayersCountedThroughRoundingOfRepeatedAdditions) {
+  // 0,3 / 0,1 is 2.9999999999999996 and the thickness after k additions of 0,1 to 5 falls short
+  // of k·0,1: both must still count as whole numbers, so turns stay 3 × layers.
+  int deepest = 0;
+  for (const char* required : {"0", "1", "3", "10", "30", "60", "100"}) {
+    const CalcOutcome outcome = Press(PanelRound, {required, "0,1", "5", "0,3"});
+    ASSERT_FALSE(outcome.Refused());
+    EXPECT_EQ(View(PanelRound).turns, std::to_string(3 * (outcome.steps + 1))) << required;
+    deepest = std::max(deepest, outcome.steps + 1);
+  }
+  EXPECT_GE(deepest, 13);
+}
+
+// The shortest text that reads back as exactly `value` µH.
+std::string ExactText(double value) {
+  char buffer[64];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  std::string text(buffer, end);
+  for (char& c : text) {
+    if (c == '.') {
+      c = ',';
+    }
+  }
+  return text;
+}
+
+class TieTest : public EngineTest {
+ protected:
+  // The stop value (µH) of a coil at a grid mean size, geometry fixed.
+  double StopValueAt(CoilShape shape, const char* meanSize, double b, double c, int n, double w) {
+    WorkRecord record;
+    record.m_meanSize = ParseNumber(meanSize);
+    record.m_length = b;
+    record.m_thickness = c;
+    record.m_turns = n;
+    record.m_wireDiameter = w;
+    if (shape == CoilShape::Round) {
+      CalcRoundCoil(engine.Tables(), record);
+    } else {
+      CalcSquareCoil(record);
+    }
+    return record.m_inductance * 1000000;
+  }
+};
+
+TEST_F(TieTest, ExactlyReachedInductanceWindsOneMoreLayer) {
+  ASSERT_FALSE(Press(PanelRound, {"0", "1", "29,98", "15"}).Refused());
+  const std::string oneLayer = ExactText(engine.Record().m_inductance * 1000000);
+  const CalcOutcome outcome = Press(PanelRound, {oneLayer, "1", "29,98", "15"});
+  EXPECT_EQ(outcome.steps, 1);
+  EXPECT_EQ(View(PanelRound).turns, "30");
+}
+
+TEST_F(TieTest, DownwardSearchTakesATieAsEnough) {
+  // Panel 0's default coil (b = 15, c = 16, N = 240) stepping down through 46,17.
+  const double atGrid = StopValueAt(CoilShape::Round, "46,17", 15, 16, 240, 1);
+  const CalcOutcome outcome = Press(PanelRoundOptimal, {ExactText(atGrid), "1"});
+  ASSERT_EQ(outcome.direction, SearchDirection::Downward);
+  EXPECT_EQ(View(PanelRoundOptimal).inner, "30,17");
+}
+
+TEST_F(TieTest, UpwardSearchDoesNotStopOnATie) {
+  // Panel 0's 100 µH coil (b = 5, c = 4,5, N = 90) stepping up through 14,42.
+  const double atGrid = StopValueAt(CoilShape::Round, "14,42", 5, 4.5, 90, 0.5);
+  const CalcOutcome outcome = Press(PanelRoundOptimal, {ExactText(atGrid), "0,5"});
+  ASSERT_EQ(outcome.direction, SearchDirection::Upward);
+  EXPECT_EQ(View(PanelRoundOptimal).inner, "9,93");
+}
+
+TEST_F(TieTest, SquareSearchesTreatTiesAlike) {
+  const double down = StopValueAt(CoilShape::Square, "44,03", 15, 15, 225, 1);
+  ASSERT_EQ(Press(PanelSquareOptimal, {ExactText(down), "1"}).direction, SearchDirection::Downward);
+  EXPECT_EQ(View(PanelSquareOptimal).inner, "29,03");
+  const double up = StopValueAt(CoilShape::Square, "9,46", 3, 3, 100, 0.3);
+  ASSERT_EQ(Press(PanelSquareOptimal, {ExactText(up), "0,3"}).direction, SearchDirection::Upward);
+  EXPECT_EQ(View(PanelSquareOptimal).inner, "6,47");
+}
+
+TEST_F(EngineTest, InitialTexts) {
+  EXPECT_EQ(View(PanelRoundOptimal), (PanelView{"2250", "1", "", "", "", "", "", "", "", ""}));
+  EXPECT_EQ(View(PanelRound), (PanelView{"2250", "1", "29,98", "15", "", "", "", "", "", ""}));
+  EXPECT_EQ(View(PanelSquare), (PanelView{"2250", "1", "29,03", "15", "", "", "", "", "", ""}));
+  EXPECT_EQ(View(PanelSquareOptimal), (PanelView{"2250", "1", "", "", "", "", "", "", "", ""}));
+}
+
+TEST_F(EngineTest, PressChangesOnlyItsOwnPanel) {
+  engine.OnCalcRoundOptimal();
+  engine.OnCalcSquareOptimal();
+  engine.m_textRequired[PanelSquare] = "typed, not pressed";
+  for (const Panel pressed : {PanelRoundOptimal, PanelRound, PanelSquare, PanelSquareOptimal}) {
+    std::vector<PanelView> before;
+    for (int p = 0; p < kPanelCount; ++p) {
+      before.push_back(View(static_cast<Panel>(p)));
+    }
+    engine.Calculate(pressed);
+    for (int p = 0; p < kPanelCount; ++p) {
+      if (p != pressed) {
+        EXPECT_EQ(View(static_cast<Panel>(p)), before[p]) << "pressed " << pressed;
+      }
+    }
+  }
+}
+
+TEST_F(EngineTest, ResultDoesNotDependOnTheWorkRecordLeftBehind) {
+  engine.OnCalcRoundOptimal();
+  const PanelView first = View(PanelRoundOptimal);
+  for (const Panel other : {PanelRound, PanelSquare, PanelSquareOptimal}) {
+    engine.Calculate(other);
+    engine.OnCalcRoundOptimal();
+    EXPECT_EQ(View(PanelRoundOptimal), first) << "after panel " << other;
+  }
+}
+
+// A window stand-in: holds "control" texts for one panel field and records each transfer.
+class RecordingTransfer : public PanelTransfer {
+ public:
+  explicit RecordingTransfer(CoilEngine& engine) : m_engine(engine) {}
+  void UpdateData(bool toTexts) override {
+    calls.push_back(toTexts);
+    if (toTexts) {
+      m_engine.m_textRequired[PanelRound] = control;
+    } else {
+      control = m_engine.m_textRequired[PanelRound];
+      shownTurns = m_engine.m_textTurns[PanelRound];
+    }
+  }
+  std::vector<bool> calls;
+  std::string control = "500";
+  std::string shownTurns;
+
+ private:
+  CoilEngine& m_engine;
+};
+
+TEST_F(EngineTest, PressReadsTheWindowFirstAndShowsResultsLast) {
+  RecordingTransfer window(engine);
+  engine.SetTransfer(&window);
+  engine.m_textWire[PanelRound] = "0,5";
+  engine.m_textInner[PanelRound] = "20";
+  engine.m_textLength[PanelRound] = "50";
+  engine.OnCalcRound();
+  EXPECT_EQ(window.calls, (std::vector<bool>{true, false}));
+  EXPECT_EQ(window.shownTurns, "300");  // computed from the window's "500", not the old "2250"
+  EXPECT_EQ(window.control, "500");
+  engine.SetTransfer(nullptr);
+}
+
+}  // namespace
+}  // namespace vitkor

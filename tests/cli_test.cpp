@@ -1,0 +1,127 @@
+// vitkor-cli: plain, JSON and batch output, exit statuses and argument handling.
+#include "cli_app.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vitkor {
+namespace {
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliRun RunCommand(const std::vector<std::string>& args, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunCli(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(CliTest, PlainOutputInResultOrder) {
+  const CliRun sized = RunCommand({"round-optimal", "2250", "1"});
+  EXPECT_EQ(sized.status, kExitOk);
+  EXPECT_EQ(sized.out,
+            "inductance: 2,250 мГн\nturns: 240\nresistance: 0,77566\nlength: 15,0\n"
+            "inner: 30,17\nouter: 62,17\nwire_length: 34,811\n");
+  const CliRun given = RunCommand({"round", "2250", "1", "29,98", "15"});
+  EXPECT_EQ(given.status, kExitOk);
+  EXPECT_EQ(given.out,
+            "inductance: 2,559 мГн\nturns: 255\nresistance: 0,83859\nouter: 63,98\n"
+            "wire_length: 37,636\n");
+}
+
+TEST(CliTest, JsonHoldsTheExactPanelTexts) {
+  EXPECT_EQ(RunCommand({"square", "2250", "1", "29,03", "15", "--json"}).out,
+            R"({"panel":"square","inductance":"2,250","unit":"мГн","turns":"225",)"
+            R"("resistance":"0,88295","outer":"59,03","wire_length":"39,627"})"
+            "\n");
+  EXPECT_EQ(RunCommand({"--json", "square-optimal", "1000000", "1"}).out,
+            R"({"panel":"square-optimal","inductance":"1,000","unit":"Гн","turns":"2550",)"
+            R"("resistance":"34,25","length":"50,0","inner":"99,68","outer":"201,68",)"
+            R"("wire_length":"1536,936"})"
+            "\n");
+}
+
+TEST(CliTest, TextsAreReadAsTheDialogReadsThem) {
+  // "29.98" reads as 29 in the dialog too; "-3" and a lone "-" are panel texts, not options.
+  const CliRun point = RunCommand({"round", "2250", "1", "29.98", "15"});
+  EXPECT_EQ(point.status, kExitOk);
+  EXPECT_EQ(point.out, RunCommand({"round", "2250", "1", "29", "15"}).out);
+  EXPECT_EQ(RunCommand({"round", "-3", "1", "29,98", "15"}).status, kExitOk);
+  EXPECT_EQ(RunCommand({"round", "-", "1", "29,98", "15"}).status, kExitOk);
+  EXPECT_EQ(RunCommand({"--", "round", "--json", "1", "29,98", "15"}).status, kExitOk);
+}
+
+TEST(CliTest, RefusedInputExitsTwoWithMessage) {
+  const CliRun refused = RunCommand({"round-optimal", "1e400", "1"});
+  EXPECT_EQ(refused.status, kExitRefused);
+  EXPECT_EQ(refused.out, "");
+  EXPECT_NE(refused.err.find("«Индуктивность требуемая, мкГн»"), std::string::npos);
+  const CliRun json = RunCommand({"round-optimal", "-", "1", "--json"});
+  EXPECT_EQ(json.status, kExitRefused);
+  EXPECT_EQ(json.out.rfind(R"({"panel":"round-optimal","error":"Поле «)", 0), 0u) << json.out;
+}
+
+TEST(CliTest, BadUsageExitsSixtyFour) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{},
+                                             {"spiral", "1", "1"},
+                                             {"round", "2250", "1"},
+                                             {"round-optimal", "2250", "1", "5"},
+                                             {"--frobnicate", "round-optimal", "1", "1"},
+                                             {"--batch", "round-optimal", "1", "1"}}) {
+    const CliRun run = RunCommand(args);
+    EXPECT_EQ(run.status, kExitUsage) << testing::PrintToString(args);
+    EXPECT_FALSE(run.err.empty());
+  }
+}
+
+TEST(CliTest, HelpAndVersion) {
+  const CliRun help = RunCommand({"--help"});
+  EXPECT_EQ(help.status, kExitOk);
+  EXPECT_NE(help.out.find("round-optimal"), std::string::npos);
+  const CliRun version = RunCommand({"--version"});
+  EXPECT_EQ(version.status, kExitOk);
+  EXPECT_EQ(version.out.rfind("vitkor-cli ", 0), 0u);
+}
+
+TEST(CliTest, BatchWritesOneObjectPerLineInOrder) {
+  const CliRun run = RunCommand({"--batch"},
+                                "round-optimal\t2250\t1\n"
+                                "square\t2250\t1\t29,03\t15\r\n"
+                                "round-optimal\t0\t1\n"
+                                "helix\t1\t1\n"
+                                "round\t2250\t1\n"
+                                "square-optimal\t2250\t1\n");
+  EXPECT_EQ(run.status, kExitRefused);
+  std::istringstream lines(run.out);
+  std::vector<std::string> objects;
+  for (std::string line; std::getline(lines, line);) {
+    objects.push_back(line);
+  }
+  ASSERT_EQ(objects.size(), 6u);
+  EXPECT_EQ(objects[0].rfind(R"({"panel":"round-optimal","inductance":"2,250","unit":"мГн",)", 0),
+            0u);
+  EXPECT_NE(objects[1].find(R"("outer":"59,03")"), std::string::npos);
+  EXPECT_EQ(objects[2].rfind(R"({"panel":"round-optimal","error":"Поле «)", 0), 0u);
+  EXPECT_EQ(objects[3].rfind(R"({"panel":"helix","error":)", 0), 0u);
+  EXPECT_EQ(objects[4].rfind(R"({"panel":"round","error":)", 0), 0u);
+  EXPECT_NE(objects[5].find(R"("inner":"29,03")"), std::string::npos);
+  EXPECT_EQ(RunCommand({"--batch"}, "round\t2250\t1\t29,98\t15\n").status, kExitOk);
+}
+
+TEST(CliTest, BatchSurvivesBytesThatAreNotText) {
+  const CliRun run = RunCommand({"--batch"}, std::string("\xff\xfe\t1\t1\n", 7));
+  EXPECT_EQ(run.status, kExitRefused);
+  EXPECT_NE(run.out.find("error"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vitkor

@@ -1,0 +1,87 @@
+// The decimal-comma reading rule and the fixed-point writer, as tables of texts.
+#include "number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace vitkor {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct ParseCase {
+  const char* text;
+  double value;
+};
+
+class ParseNumberTest : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseNumberTest, ReadsLongestLeadingNumber) {
+  const ParseCase& c = GetParam();
+  const double read = ParseNumber(c.text);
+  EXPECT_EQ(read, c.value) << "text \"" << c.text << "\"";
+  EXPECT_EQ(std::signbit(read), std::signbit(c.value)) << "text \"" << c.text << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseNumberTest,
+    testing::Values(ParseCase{"2250", 2250}, ParseCase{"29,98", 29.98}, ParseCase{"29.98", 29},
+                    ParseCase{"  1,5", 1.5}, ParseCase{"\t\n\v\f\r 7", 7}, ParseCase{"1,5 мм", 1.5},
+                    ParseCase{"-3", -3}, ParseCase{"+,5", 0.5}, ParseCase{",5", 0.5},
+                    ParseCase{"5,", 5}, ParseCase{",", 0}, ParseCase{"-", 0}, ParseCase{"+", 0},
+                    ParseCase{"", 0}, ParseCase{"   ", 0}, ParseCase{"abc", 0},
+                    ParseCase{"2 250", 2}, ParseCase{"1e3", 1000}, ParseCase{"1E3", 1000},
+                    ParseCase{"1d3", 1000}, ParseCase{"1D3", 1000}, ParseCase{"2,5e-1", 0.25},
+                    ParseCase{"2,5E+1", 25}, ParseCase{"1e", 1}, ParseCase{"1e+", 1},
+                    ParseCase{"1e-x", 1}, ParseCase{",e3", 0}, ParseCase{"1,2,3", 1.2},
+                    ParseCase{"--1", 0}, ParseCase{"- 1", 0}, ParseCase{"1e400", kInf},
+                    ParseCase{"-1e400", -kInf}, ParseCase{"1e-400", 0}, ParseCase{"-1e-400", -0.0},
+                    ParseCase{"0,000001e-320", 0}, ParseCase{"123456789e305", kInf},
+                    ParseCase{"0e999999", 0}, ParseCase{"4,9406564584124654e-324", 4.9e-324},
+                    ParseCase{"1e99999999999999999999", kInf}, ParseCase{"0,1", 0.1},
+                    ParseCase{"-0", -0.0}, ParseCase{"00012,50", 12.5}, ParseCase{"x1", 0},
+                    ParseCase{"1x", 1},
+                    // Nearest double to a long decimal: correctly rounded, not digit by digit.
+                    ParseCase{"9007199254740993", 9007199254740992.0},
+                    ParseCase{"0,30000000000000001666", 0.30000000000000004},
+                    ParseCase{"0,30000000000000001665", 0.3}));
+
+struct FormatCase {
+  double value;
+  int decimals;
+  const char* text;
+};
+
+class FormatFixedTest : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatFixedTest, WritesWithComma) {
+  const FormatCase& c = GetParam();
+  EXPECT_EQ(FormatFixed(c.value, c.decimals), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FormatFixedTest,
+    testing::Values(FormatCase{59.03, 2, "59,03"}, FormatCase{15, 1, "15,0"},
+                    FormatCase{1536.9, 0, "1537"}, FormatCase{0, 5, "0,00000"},
+                    FormatCase{-2.5, 2, "-2,50"}, FormatCase{1234567.891, 3, "1234567,891"},
+                    FormatCase{0.125, 2, "0,12"},  // exact binary tie: to even, as printf
+                    FormatCase{0.375, 2, "0,38"}, FormatCase{46.169999999999995, 2, "46,17"},
+                    FormatCase{1e21, 2, "1000000000000000000000,00"}, FormatCase{kInf, 3, "inf"}));
+
+TEST(FormatIntegerTest, WritesPlainDigits) {
+  EXPECT_EQ(FormatInteger(225), "225");
+  EXPECT_EQ(FormatInteger(0), "0");
+  EXPECT_EQ(FormatInteger(-7), "-7");
+  EXPECT_EQ(FormatInteger(2147483647), "2147483647");
+}
+
+TEST(NumberTextTest, HundredthsRoundTripToNearestDouble) {
+  // The mean-size snap writes "%.2f" and reads it back: the result is the literal's double.
+  EXPECT_EQ(ParseNumber(FormatFixed(44.6726751, 2)), 44.67);
+  EXPECT_EQ(ParseNumber(FormatFixed(46.37 - 0.01, 2)), 46.36);
+}
+
+}  // namespace
+}  // namespace vitkor

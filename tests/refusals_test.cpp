@@ -1,0 +1,273 @@
+// Inputs a press cannot finish: each refusal, its message, and the state a refused press leaves.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+
+namespace vitkor {
+namespace {
+
+using testing_support::EngineTest;
+using testing_support::PanelView;
+
+struct RefusalCase {
+  const char* name;
+  Panel panel;
+  std::vector<std::string> inputs;
+  Refusal refusal;
+  InputField field;
+  const char* label;  // the dialog caption the message must name
+};
+
+std::ostream& operator<<(std::ostream& out, const RefusalCase& c) {
+  return out << c.name;
+}
+
+class RefusalTest : public EngineTest, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RefusalTest, RefusesWithMessageNamingTheField) {
+  const RefusalCase& c = GetParam();
+  const CalcOutcome outcome = Press(c.panel, c.inputs);
+  EXPECT_EQ(outcome.refusal, c.refusal);
+  EXPECT_EQ(outcome.field, c.field);
+  EXPECT_NE(outcome.message.find(std::string("«") + c.label + "»"), std::string::npos)
+      << outcome.message;
+  EXPECT_LE(outcome.evaluations, kEvaluationCap);
+}
+
+constexpr const char* kRequired = "Индуктивность требуемая, мкГн";
+constexpr const char* kWire = "Диаметр провода";
+constexpr const char* kLength = "Длина L";
+
+INSTANTIATE_TEST_SUITE_P(
+    GivenBore, RefusalTest,
+    testing::Values(RefusalCase{"RequiredInfinite",
+                                PanelRound,
+                                {"1e400", "1", "29,98", "15"},
+                                Refusal::NotFinite,
+                                InputField::Required,
+                                kRequired},
+                    RefusalCase{"WireInfinite",
+                                PanelSquare,
+                                {"2250", "1e400", "29,03", "15"},
+                                Refusal::NotFinite,
+                                InputField::Wire,
+                                kWire},
+                    RefusalCase{"InnerInfinite",
+                                PanelRound,
+                                {"2250", "1", "-1e400", "15"},
+                                Refusal::NotFinite,
+                                InputField::Inner,
+                                "Внутренний диаметр d"},
+                    RefusalCase{"LengthInfinite",
+                                PanelSquare,
+                                {"2250", "1", "29,03", "1e999"},
+                                Refusal::NotFinite,
+                                InputField::Length,
+                                kLength},
+                    RefusalCase{"WireEmpty",
+                                PanelSquare,
+                                {"2250", "", "29,03", "15"},
+                                Refusal::WireNotPositive,
+                                InputField::Wire,
+                                kWire},
+                    RefusalCase{"WireNegative",
+                                PanelRound,
+                                {"2250", "-1", "29,98", "15"},
+                                Refusal::WireNotPositive,
+                                InputField::Wire,
+                                kWire},
+                    RefusalCase{"InnerNegative",
+                                PanelSquare,
+                                {"2250", "1", "-0,01", "15"},
+                                Refusal::InnerNegative,
+                                InputField::Inner,
+                                "Внутренний размер d"},
+                    RefusalCase{"LengthEmpty",
+                                PanelRound,
+                                {"2250", "1", "29,98", ""},
+                                Refusal::LengthBelowWire,
+                                InputField::Length,
+                                kLength},
+                    RefusalCase{"LengthBelowWire",
+                                PanelSquare,
+                                {"2250", "1", "29,03", "0,99"},
+                                Refusal::LengthBelowWire,
+                                InputField::Length,
+                                kLength},
+                    RefusalCase{"TurnsPerLayerBeyondRange",
+                                PanelSquare,
+                                {"2250", "1e-300", "0", "1"},
+                                Refusal::TooManyTurns,
+                                InputField::Length,
+                                kLength},
+                    RefusalCase{"TurnCountBeyondRange",
+                                PanelRound,
+                                {"1e300", "0,001", "0", "1000000"},
+                                Refusal::TooManyTurns,
+                                InputField::Required,
+                                kRequired},
+                    // The wire vanishes in the rounding of a huge bore: no layer ever adds a turn.
+                    RefusalCase{"BoreSwallowsWire",
+                                PanelRound,
+                                {"2250", "1", "1e17", "15"},
+                                Refusal::StepLimit,
+                                InputField::Inner,
+                                "Внутренний диаметр d"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizing, RefusalTest,
+    testing::Values(
+        RefusalCase{"RequiredInfinite",
+                    PanelRoundOptimal,
+                    {"1e400", "1"},
+                    Refusal::NotFinite,
+                    InputField::Required,
+                    kRequired},
+        RefusalCase{"WireInfinite",
+                    PanelSquareOptimal,
+                    {"2250", "1D999"},
+                    Refusal::NotFinite,
+                    InputField::Wire,
+                    kWire},
+        RefusalCase{"WireZero",
+                    PanelRoundOptimal,
+                    {"2250", "0"},
+                    Refusal::WireNotPositive,
+                    InputField::Wire,
+                    kWire},
+        RefusalCase{"WireText",
+                    PanelSquareOptimal,
+                    {"2250", "abc"},
+                    Refusal::WireNotPositive,
+                    InputField::Wire,
+                    kWire},
+        RefusalCase{"RequiredEmpty",
+                    PanelRoundOptimal,
+                    {"", "1"},
+                    Refusal::RequiredNotPositive,
+                    InputField::Required,
+                    kRequired},
+        RefusalCase{"RequiredNegative",
+                    PanelSquareOptimal,
+                    {"-5", "1"},
+                    Refusal::RequiredNotPositive,
+                    InputField::Required,
+                    kRequired},
+        // Below about 0,000451 µH per mm of wire the round starting coil rounds to no turn.
+        RefusalCase{"RoundNoTurn",
+                    PanelRoundOptimal,
+                    {"0,0004", "1"},
+                    Refusal::NoTurns,
+                    InputField::Required,
+                    kRequired},
+        // Below e = w/2 even the length rounds to zero.
+        RefusalCase{"RoundNoLength",
+                    PanelRoundOptimal,
+                    {"1e-9", "1"},
+                    Refusal::NoTurns,
+                    InputField::Required,
+                    kRequired},
+        // Below about 0,000543 µH per mm the square one does.
+        RefusalCase{"SquareNoTurn",
+                    PanelSquareOptimal,
+                    {"0,0005", "1"},
+                    Refusal::NoTurns,
+                    InputField::Required,
+                    kRequired},
+        RefusalCase{"StartOverflows",
+                    PanelRoundOptimal,
+                    {"1e300", "1e100"},
+                    Refusal::EstimateOutOfRange,
+                    InputField::Required,
+                    kRequired},
+        RefusalCase{"LengthBeyondRange",
+                    PanelRoundOptimal,
+                    {"1e300", "1e-5"},
+                    Refusal::TooManyTurns,
+                    InputField::Required,
+                    kRequired},
+        RefusalCase{"TurnCountBeyondRange",
+                    PanelSquareOptimal,
+                    {"8e17", "0,001"},
+                    Refusal::TooManyTurns,
+                    InputField::Required,
+                    kRequired},
+        // The snapped start 0,00 mm is outside either model.
+        RefusalCase{"RoundStartOffModel",
+                    PanelRoundOptimal,
+                    {"1e-6", "0,0001"},
+                    Refusal::SizeOutOfDomain,
+                    InputField::Required,
+                    kRequired},
+        RefusalCase{"SquareStartOffModel",
+                    PanelSquareOptimal,
+                    {"1e-6", "0,0001"},
+                    Refusal::SizeOutOfDomain,
+                    InputField::Required,
+                    kRequired},
+        // The first step down from 0,01 mm reaches 0,00 mm.
+        RefusalCase{"StepDownOffModel",
+                    PanelRoundOptimal,
+                    {"0,000049878851", "0,001"},
+                    Refusal::SizeOutOfDomain,
+                    InputField::Required,
+                    kRequired},
+        // Wire so coarse that the rounded coil is a million 0,01 mm steps from its size.
+        RefusalCase{"SearchBeyondCap",
+                    PanelSquareOptimal,
+                    {"1372", "100000"},
+                    Refusal::StepLimit,
+                    InputField::Required,
+                    kRequired}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EngineTest, RefusedPressEmptiesItsOutputsAndKeepsEverythingElse) {
+  for (const Panel panel : {PanelRoundOptimal, PanelRound, PanelSquare, PanelSquareOptimal}) {
+    ASSERT_FALSE(engine.Calculate(panel).Refused());
+    ASSERT_NE(View(panel).turns, "");
+  }
+  std::vector<PanelView> before;
+  for (int p = 0; p < kPanelCount; ++p) {
+    before.push_back(View(static_cast<Panel>(p)));
+  }
+  for (const Panel panel : {PanelRoundOptimal, PanelRound, PanelSquare, PanelSquareOptimal}) {
+    engine.m_textWire[panel] = "0 мм";
+    ASSERT_TRUE(engine.Calculate(panel).Refused());
+    PanelView expected{before[panel].required, "0 мм", "", "", "", "", "", "", "", ""};
+    if (!IsSizingPanel(panel)) {
+      expected.inner = before[panel].inner;
+      expected.length = before[panel].length;
+    }
+    EXPECT_EQ(View(panel), expected);
+    for (int other = panel + 1; other < kPanelCount; ++other) {
+      EXPECT_EQ(View(static_cast<Panel>(other)), before[other]);
+    }
+  }
+}
+
+TEST_F(EngineTest, RefusalLeavesNoTraceOnTheNextPress) {
+  ASSERT_TRUE(Press(PanelSquareOptimal, {"1372", "100000"}).Refused());
+  const CalcOutcome outcome = Press(PanelSquareOptimal, {"2250", "1"});
+  ASSERT_FALSE(outcome.Refused());
+  EXPECT_EQ(outcome.steps, 65);
+  EXPECT_EQ(View(PanelSquareOptimal).inner, "29,03");
+}
+
+TEST(RefusalMessageTest, EveryReasonSaysWhatTheFieldMustBe) {
+  for (const Refusal reason : {Refusal::NotFinite, Refusal::WireNotPositive, Refusal::InnerNegative,
+                               Refusal::LengthBelowWire, Refusal::RequiredNotPositive,
+                               Refusal::NoTurns, Refusal::EstimateOutOfRange, Refusal::TooManyTurns,
+                               Refusal::SizeOutOfDomain, Refusal::StepLimit}) {
+    const std::string message = RefusalMessage(PanelSquare, reason, InputField::Inner);
+    EXPECT_NE(message.find("«Внутренний размер d»"), std::string::npos) << message;
+    EXPECT_EQ(message.back(), '.') << message;
+  }
+  EXPECT_EQ(RefusalMessage(PanelRound, Refusal::None, InputField::Wire), "");
+}
+
+}  // namespace
+}  // namespace vitkor
