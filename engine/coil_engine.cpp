@@ -18,7 +18,7 @@ CoilEngine::CoilEngine()
 
 CalcOutcome CoilEngine::Calculate(Panel panel) {
   if (m_transfer != nullptr) {
-    m_transfer->UpdateData(true);
+    m_transfer->TransferPanelTexts(true);
   }
   CalcOutcome outcome = IsSizingPanel(panel) ? SizeForInductance(panel) : WindLayers(panel);
   if (outcome.Refused()) {
@@ -28,7 +28,7 @@ CalcOutcome CoilEngine::Calculate(Panel panel) {
     ShowResults(panel);
   }
   if (m_transfer != nullptr) {
-    m_transfer->UpdateData(false);
+    m_transfer->TransferPanelTexts(false);
   }
   return outcome;
 }

@@ -22,7 +22,7 @@ namespace vitkor {
 // them. The dialog implements it; the engine calls it at the start and end of every press.
 class PanelTransfer {
  public:
-  virtual void UpdateData(bool toTexts) = 0;
+  virtual void TransferPanelTexts(bool toTexts) = 0;
 
  protected:
   ~PanelTransfer() = default;

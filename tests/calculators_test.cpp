@@ -346,7 +346,7 @@ TEST_F(EngineTest, ResultDoesNotDependOnTheWorkRecordLeftBehind) {
 class RecordingTransfer : public PanelTransfer {
  public:
   explicit RecordingTransfer(CoilEngine& engine) : m_engine(engine) {}
-  void UpdateData(bool toTexts) override {
+  void TransferPanelTexts(bool toTexts) override {
     calls.push_back(toTexts);
     if (toTexts) {
       m_engine.m_textRequired[PanelRound] = control;

@@ -1,0 +1,369 @@
+// The template dialog over Qt Widgets: controls from the template, keyboard commands, dispatch.
+#include "dialog.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+#include "paint.h"
+
+namespace vitkor {
+
+// The dialog's window: turns Enter, Esc, the close box and painting into the dialog's messages.
+class CDialog::DialogWindow : public QDialog {
+ public:
+  explicit DialogWindow(CDialog& owner) : m_owner(owner) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    switch (event->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        // A focused push button is pressed; anywhere else Enter is the IDOK command.
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button != nullptr) {
+          button->click();
+        } else {
+          m_owner.OnCmdMsg(IDOK);
+        }
+        return;
+      case Qt::Key_Escape:
+        m_owner.OnCmdMsg(IDCANCEL);
+        return;
+      default:
+        QWidget::keyPressEvent(event);
+    }
+  }
+
+  void closeEvent(QCloseEvent* event) override {
+    if (!m_owner.IsEnded()) {
+      m_owner.OnCmdMsg(IDCANCEL);
+    }
+    if (m_owner.IsEnded()) {
+      event->accept();
+    } else {
+      event->ignore();
+    }
+  }
+
+  void paintEvent(QPaintEvent*) override { m_owner.SendPaint(); }
+
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+      const HICON icon = m_owner.SendQueryDragIcon();
+      if (!icon.isNull()) {
+        setWindowIcon(icon);
+      }
+    }
+    QDialog::changeEvent(event);
+  }
+
+ private:
+  CDialog& m_owner;
+};
+
+namespace {
+
+// Rounds a·b/c to the nearest integer, halves away from zero, as dialog-unit mapping does.
+int MulDiv(int a, int b, int c) {
+  const long long product = static_cast<long long>(a) * b;
+  const long long half = c / 2;
+  return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
+}
+
+QLabel* MakeStatic(QWidget* parent, const char* text, Qt::Alignment alignment) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(alignment);
+  label->setFocusPolicy(Qt::NoFocus);
+  label->setTextInteractionFlags(Qt::NoTextInteraction);
+  return label;
+}
+
+// A group box: an etched frame whose top edge runs through the middle of the caption, the caption
+// centred on it. Purely decorative: it takes neither focus nor mouse clicks.
+class GroupFrame : public QWidget {
+ public:
+  GroupFrame(const QString& caption, QWidget* parent) : QWidget(parent), m_caption(caption) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  QString Caption() const { return m_caption; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int top = metrics.height() / 2;
+    const QRect frame(0, top, width() - 2, height() - top - 2);
+    const QColor shadow = palette().color(QPalette::Mid);
+    const QColor light = palette().color(QPalette::Light);
+    painter.setPen(shadow);
+    painter.drawRect(frame);
+    painter.setPen(light);
+    painter.drawRect(frame.translated(1, 1));
+    const int captionWidth = metrics.horizontalAdvance(m_caption) + metrics.averageCharWidth();
+    const QRect caption((width() - captionWidth) / 2, 0, captionWidth, metrics.height());
+    painter.fillRect(caption, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter, m_caption);
+  }
+
+ private:
+  QString m_caption;
+};
+
+}  // namespace
+
+CDialog::CDialog(const DialogTemplate& dialogTemplate) : m_template(dialogTemplate) {}
+
+CDialog::~CDialog() = default;
+
+bool CDialog::Create() {
+  m_ended = false;
+  m_window = std::make_unique<DialogWindow>(*this);
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (m_template.minimizeBox) {
+    flags |= Qt::WindowMinimizeButtonHint;
+  }
+  m_window->setWindowFlags(flags);
+  m_window->setWindowTitle(QString::fromUtf8(m_template.caption));
+
+  QFont font(QString::fromUtf8(m_template.fontFace));
+  font.setPointSize(m_template.pointSize);
+  m_window->setFont(font);
+  // Dialog base units: the average width of the 52 Latin letters and the height of the font.
+  const QFontMetrics metrics(font);
+  const int letters = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  m_baseUnitX = (letters / 26 + 1) / 2;
+  m_baseUnitY = metrics.height();
+
+  RECT client{0, 0, m_template.cx, m_template.cy};
+  MapDialogRect(client);
+  m_window->setFixedSize(client.right, client.bottom);
+  CreateControls();
+
+  if (OnInitDialog()) {
+    for (const ControlTemplate& control : m_template.controls) {
+      QWidget* widget = GetDlgItem(control.id);
+      if (widget != nullptr && !widget->isHidden() && widget->focusPolicy() != Qt::NoFocus) {
+        widget->setFocus(Qt::TabFocusReason);
+        break;
+      }
+    }
+  }
+  if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
+    const QRect available = screen->availableGeometry();
+    m_window->move(available.center() - QPoint(client.right / 2, client.bottom / 2));
+  }
+  if (!m_ended) {
+    m_window->show();
+  }
+  return true;
+}
+
+int CDialog::DoModal() {
+  if (!Create()) {
+    return -1;
+  }
+  if (!m_ended) {
+    m_window->exec();
+  }
+  return m_result;
+}
+
+void CDialog::EndDialog(int result) {
+  m_ended = true;
+  m_result = result;
+  if (m_window) {
+    m_window->done(result);
+  }
+}
+
+void CDialog::CreateControls() {
+  QWidget* parent = m_window.get();
+  QWidget* previousTabStop = nullptr;
+  std::vector<QWidget*> groupBoxes;
+  for (const ControlTemplate& control : m_template.controls) {
+    const QString text = QString::fromUtf8(control.text);
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+      case ControlKind::PushButton:
+      case ControlKind::HiddenPushButton: {
+        auto* button = new QPushButton(text, parent);
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::StrongFocus);
+        const int id = control.id;
+        QObject::connect(button, &QPushButton::clicked, parent, [this, id] { OnCmdMsg(id); });
+        button->setVisible(control.kind == ControlKind::PushButton);
+        widget = button;
+        break;
+      }
+      case ControlKind::Edit: {
+        auto* edit = new QLineEdit(text, parent);
+        edit->setAlignment(Qt::AlignCenter);
+        widget = edit;
+        break;
+      }
+      case ControlKind::Result: {
+        QLabel* label = MakeStatic(parent, control.text, Qt::AlignCenter);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+        widget = label;
+        break;
+      }
+      case ControlKind::Label: {
+        QLabel* label = MakeStatic(parent, control.text, Qt::AlignRight | Qt::AlignTop);
+        // A label two lines high wraps its words; one line high, it never wraps.
+        label->setWordWrap(control.rect.cy >= 16);
+        widget = label;
+        break;
+      }
+      case ControlKind::Unit:
+        widget = MakeStatic(parent, control.text, Qt::AlignLeft | Qt::AlignTop);
+        break;
+      case ControlKind::GroupBox: {
+        auto* group = new GroupFrame(text, parent);
+        groupBoxes.push_back(group);
+        widget = group;
+        break;
+      }
+    }
+    RECT rect{control.rect.x, control.rect.y, control.rect.x + control.rect.cx,
+              control.rect.y + control.rect.cy};
+    MapDialogRect(rect);
+    widget->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    if (control.id != -1) {
+      m_controls[control.id] = widget;
+    }
+    // Tab order is template order.
+    if (widget->focusPolicy() != Qt::NoFocus) {
+      if (previousTabStop != nullptr) {
+        QWidget::setTabOrder(previousTabStop, widget);
+      }
+      previousTabStop = widget;
+    }
+  }
+  // Frames stand behind the controls they surround.
+  for (QWidget* group : groupBoxes) {
+    group->lower();
+  }
+}
+
+bool CDialog::OnInitDialog() {
+  UpdateData(false);
+  return true;
+}
+
+void CDialog::OnOK() {
+  UpdateData(true);
+  EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+  EndDialog(IDCANCEL);
+}
+
+bool CDialog::UpdateData(bool saveAndValidate) {
+  CDataExchange exchange(this, saveAndValidate);
+  DoDataExchange(&exchange);
+  return true;
+}
+
+void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
+  QWidget* widget = pDX->m_pDlgWnd->GetDlgItem(id);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget); edit != nullptr) {
+    if (pDX->m_bSaveAndValidate) {
+      value = edit->text().toStdString();
+    } else {
+      edit->setText(QString::fromStdString(value));
+      edit->setCursorPosition(0);
+    }
+  } else if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr) {
+    if (pDX->m_bSaveAndValidate) {
+      value = label->text().toStdString();
+    } else {
+      label->setText(QString::fromStdString(value));
+    }
+  }
+}
+
+void CDialog::MapDialogRect(RECT& rect) const {
+  rect.left = MulDiv(rect.left, m_baseUnitX, 4);
+  rect.right = MulDiv(rect.right, m_baseUnitX, 4);
+  rect.top = MulDiv(rect.top, m_baseUnitY, 8);
+  rect.bottom = MulDiv(rect.bottom, m_baseUnitY, 8);
+}
+
+void CDialog::GetClientRect(RECT* rect) const {
+  *rect = {0, 0, m_window->width(), m_window->height()};
+}
+
+bool CDialog::IsIconic() const {
+  return m_window && m_window->isMinimized();
+}
+
+void CDialog::SetIcon(const HICON& icon, bool) {
+  // A Qt window has one icon holding every size; the big and the small icon are the same.
+  m_window->setWindowIcon(icon);
+}
+
+void CDialog::Invalidate() {
+  m_window->update();
+}
+
+void CDialog::SendIconEraseBkgnd(CDC& dc) {
+  RECT client{};
+  GetClientRect(&client);
+  dc.FillSolidRect(client, m_window->palette().color(QPalette::Window));
+}
+
+void CDialog::MessageBoxWarning(const std::string& text) {
+  QMessageBox::warning(m_window.get(), m_window->windowTitle(), QString::fromStdString(text));
+}
+
+QWidget* CDialog::GetDlgItem(int id) const {
+  const auto found = m_controls.find(id);
+  return found == m_controls.end() ? nullptr : found->second;
+}
+
+const MessageMapEntry* CDialog::FindEntry(Message message, int id) const {
+  for (const MessageMapEntry& entry : GetMessageMap()) {
+    if (entry.message == message && (message != Message::Command || entry.id == id)) {
+      return &entry;
+    }
+  }
+  return nullptr;
+}
+
+void CDialog::OnCmdMsg(int id) {
+  if (const MessageMapEntry* entry = FindEntry(Message::Command, id); entry != nullptr) {
+    entry->action(*this);
+  } else if (id == IDOK) {
+    OnOK();
+  } else if (id == IDCANCEL) {
+    OnCancel();
+  }
+}
+
+void CDialog::SendPaint() {
+  if (const MessageMapEntry* entry = FindEntry(Message::Paint, 0); entry != nullptr) {
+    entry->action(*this);
+  }
+}
+
+HICON CDialog::SendQueryDragIcon() {
+  const MessageMapEntry* entry = FindEntry(Message::QueryDragIcon, 0);
+  return entry != nullptr ? entry->iconQuery(*this) : HICON();
+}
+
+}  // namespace vitkor

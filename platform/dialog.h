@@ -1,0 +1,140 @@
+// A modal dialog built from a template, with data exchange and a static message map, over Qt.
+//
+// The dialog's controls are created from its DialogTemplate, placed in dialog units that follow
+// the template font's real metrics. Button clicks, Enter, Esc and the close box become commands
+// (a control ID), which the message map routes to handlers; painting and the minimised-icon query
+// are routed the same way. UpdateData runs DoDataExchange, whose DDX_Text calls move whole texts
+// between controls and strings.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "dialog_template.h"
+#include "win_types.h"
+
+class QDialog;
+class QWidget;
+
+namespace vitkor {
+
+class CDialog;
+class CDC;
+
+// What a message-map entry answers to.
+enum class Message { Paint, QueryDragIcon, Command };
+
+struct MessageMapEntry {
+  Message message;
+  int id;                        // the control ID, for commands
+  void (*action)(CDialog&);      // paint and command handlers
+  HICON (*iconQuery)(CDialog&);  // the minimised-icon query
+};
+
+using MessageMap = std::span<const MessageMapEntry>;
+
+namespace message_map_detail {
+template <class>
+struct HandlerClass;
+template <class C, class R>
+struct HandlerClass<R (C::*)()> {
+  using type = C;
+};
+template <auto Handler>
+void Call(CDialog& dialog) {
+  using C = typename HandlerClass<decltype(Handler)>::type;
+  (static_cast<C&>(dialog).*Handler)();
+}
+template <auto Handler>
+HICON Query(CDialog& dialog) {
+  using C = typename HandlerClass<decltype(Handler)>::type;
+  return (static_cast<C&>(dialog).*Handler)();
+}
+}  // namespace message_map_detail
+
+// Entries of a static message map: ON_WM_PAINT, ON_WM_QUERYDRAGICON and ON_BN_CLICKED.
+template <auto Handler>
+constexpr MessageMapEntry OnWmPaint() {
+  return {Message::Paint, 0, &message_map_detail::Call<Handler>, nullptr};
+}
+template <auto Handler>
+constexpr MessageMapEntry OnWmQueryDragIcon() {
+  return {Message::QueryDragIcon, 0, nullptr, &message_map_detail::Query<Handler>};
+}
+template <auto Handler>
+constexpr MessageMapEntry OnBnClicked(int id) {
+  return {Message::Command, id, &message_map_detail::Call<Handler>, nullptr};
+}
+
+class CDataExchange {
+ public:
+  CDataExchange(CDialog* dialog, bool saveAndValidate)
+      : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog) {}
+  const bool m_bSaveAndValidate;  // true: controls → strings; false: strings → controls
+  CDialog* const m_pDlgWnd;
+};
+
+// Moves the whole text of control `id` into `value` (saving) or shows `value` in it (loading).
+void DDX_Text(CDataExchange* pDX, int id, std::string& value);
+
+class CDialog {
+ public:
+  explicit CDialog(const DialogTemplate& dialogTemplate);
+  virtual ~CDialog();
+  CDialog(const CDialog&) = delete;
+  CDialog& operator=(const CDialog&) = delete;
+
+  // Creates the window and its controls, runs OnInitDialog, centres and shows it, and runs it
+  // until it ends; returns the end code.
+  int DoModal();
+  // The same without the modal loop: the dialog stays open until it ends (used by tests).
+  bool Create();
+  void EndDialog(int result);
+  bool IsEnded() const { return m_ended; }
+  int Result() const { return m_result; }
+
+  bool UpdateData(bool saveAndValidate = true);
+  void MapDialogRect(RECT& rect) const;
+  void GetClientRect(RECT* rect) const;
+  bool IsIconic() const;
+  void SetIcon(const HICON& icon, bool bigIcon);
+  void Invalidate();
+  // Lets the dialog erase the background of its minimised image (the window's own colour).
+  void SendIconEraseBkgnd(CDC& dc);
+  // A warning box owned by the dialog, with its caption.
+  void MessageBoxWarning(const std::string& text);
+
+  // The widget of control `id`, or null; the dialog window itself.
+  QWidget* GetDlgItem(int id) const;
+  QDialog* Window() const { return m_window.get(); }
+
+  // Routes a command (a control ID) through the message map; IDOK and IDCANCEL fall back to
+  // OnOK and OnCancel when the map has no entry for them.
+  void OnCmdMsg(int id);
+  void SendPaint();
+  HICON SendQueryDragIcon();
+
+ protected:
+  virtual MessageMap GetMessageMap() const { return {}; }
+  virtual void DoDataExchange(CDataExchange*) {}
+  virtual bool OnInitDialog();
+  virtual void OnOK();
+  virtual void OnCancel();
+
+ private:
+  class DialogWindow;
+  void CreateControls();
+  const MessageMapEntry* FindEntry(Message message, int id) const;
+
+  const DialogTemplate& m_template;
+  std::unique_ptr<QDialog> m_window;
+  std::map<int, QWidget*> m_controls;
+  int m_baseUnitX = 0;
+  int m_baseUnitY = 0;
+  bool m_ended = false;
+  int m_result = 0;
+};
+
+}  // namespace vitkor
