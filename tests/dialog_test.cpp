@@ -1,0 +1,374 @@
+// The dialog as a user meets it: start-up texts, buttons, keyboard, focus, layout and pictures.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "main_dialog_template.h"
+#include "resources.h"
+#include "vitkor_dlg.h"
+
+namespace vitkor {
+namespace {
+
+class DialogTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dialog.Create()); }
+
+  QString Text(int id) const {
+    QWidget* widget = dialog.GetDlgItem(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      return edit->text();
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      return label->text();
+    }
+    ADD_FAILURE() << "no text control " << id;
+    return {};
+  }
+
+  // Replaces an edit field's text by typing, one key event with its text per character, as a
+  // keyboard with any layout would send them.
+  void Type(int id, const QString& text) {
+    QWidget* edit = dialog.GetDlgItem(id);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    for (const QChar c : text) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(edit, &press);
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(edit, &release);
+    }
+  }
+
+  void Click(int id) { QTest::mouseClick(dialog.GetDlgItem(id), Qt::LeftButton); }
+
+  // All forty bound texts by control ID.
+  std::map<int, QString> BoundTexts() const {
+    std::map<int, QString> texts;
+    for (const PanelBinding& binding : PanelBindings()) {
+      texts[binding.id] = Text(binding.id);
+    }
+    return texts;
+  }
+
+  // The text a message box shows while `action` runs; the box is closed at once.
+  QString WarningDuring(const std::function<void()>& action) {
+    QString shown;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        shown = box->text();
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        EXPECT_EQ(box->parentWidget(), dialog.Window());
+        box->accept();
+      }
+    });
+    poll.start(5);
+    action();
+    return shown;
+  }
+
+  CVitkorDlg dialog;
+};
+
+TEST_F(DialogTest, StartsWithPanelsZeroAndThreeCalculated) {
+  const std::map<int, QString> expected = {
+      // panel 0, 2250 µH with 1 mm wire
+      {1001, "2250"}, {1003, "1"}, {1006, "2,250"}, {1009, "мГн"}, {1005, "240"},
+      {1007, "0,77566"}, {1004, "15,0"}, {1002, "30,17"}, {1000, "62,17"}, {1008, "34,811"},
+      // panel 1, inputs only
+      {1022, "2250"}, {1023, "1"}, {1024, "29,98"}, {1026, "15"}, {1019, ""}, {1021, ""},
+      {1020, ""}, {1015, ""}, {1016, ""}, {1014, ""},
+      // panel 2, inputs only
+      {1030, "2250"}, {1031, "1"}, {1032, "29,03"}, {1033, "15"}, {1027, ""}, {1029, ""},
+      {1028, ""}, {1018, ""}, {1025, ""}, {1017, ""},
+      // panel 3
+      {1034, "2250"}, {1035, "1"}, {1040, "2,250"}, {1043, "мГн"}, {1039, "225"},
+      {1041, "0,88295"}, {1038, "15,0"}, {1037, "29,03"}, {1036, "59,03"}, {1042, "39,627"},
+  };
+  EXPECT_EQ(BoundTexts(), expected);
+  EXPECT_EQ(Text(1009), "мГн");
+}
+
+struct ButtonCase {
+  Panel panel;
+  int button;
+  std::vector<std::pair<int, QString>> typed;  // edit ID and text
+};
+
+TEST_F(DialogTest, EachButtonShowsTheEngineResultForItsInputs) {
+  const ButtonCase cases[] = {
+      {PanelRoundOptimal, 1010, {{1001, "100"}, {1003, "0,5"}}},
+      {PanelRound, 1011, {{1022, "500"}, {1023, "0,5"}, {1024, "20"}, {1026, "50"}}},
+      {PanelSquare, 1012, {{1030, "4700"}, {1031, "0,58"}, {1032, "34,09"}, {1033, "8,25"}}},
+      {PanelSquareOptimal, 1013, {{1034, "33"}, {1035, "0,25"}}},
+  };
+  for (const ButtonCase& c : cases) {
+    CoilEngine reference;
+    reference.FillTables();
+    for (const auto& [id, text] : c.typed) {
+      Type(id, text);
+    }
+    Click(c.button);
+    for (const auto& [id, text] : c.typed) {
+      for (const PanelBinding& binding : PanelBindings()) {
+        if (binding.id == id) {
+          (reference.*binding.texts)[binding.panel] = text.toStdString();
+        }
+      }
+    }
+    ASSERT_FALSE(reference.Calculate(c.panel).Refused());
+    for (const PanelBinding& binding : PanelBindings()) {
+      if (binding.panel == c.panel) {
+        EXPECT_EQ(Text(binding.id).toStdString(), (reference.*binding.texts)[c.panel])
+            << "control " << binding.id;
+      }
+    }
+  }
+  EXPECT_EQ(Text(1019), "653,652");
+  EXPECT_EQ(Text(1028), "280");
+}
+
+TEST_F(DialogTest, TypedTextSurvivesAnotherPanelsPress) {
+  Type(1022, "Один,5 мкГн");
+  Type(1032, "");
+  const QString panelZeroTurns = Text(1005);
+  Click(1013);
+  EXPECT_EQ(Text(1022), "Один,5 мкГн");
+  EXPECT_EQ(Text(1032), "");
+  EXPECT_EQ(Text(1005), panelZeroTurns);
+  EXPECT_EQ(Text(1020), "");
+}
+
+TEST_F(DialogTest, EnterInAnEditDoesNothing) {
+  Type(1001, "100");
+  QTest::keyClick(dialog.GetDlgItem(1001), Qt::Key_Return);
+  QTest::keyClick(dialog.GetDlgItem(1001), Qt::Key_Enter);
+  EXPECT_EQ(Text(1005), "240");  // still the result for 2250 µH
+  EXPECT_EQ(Text(1001), "100");
+  EXPECT_FALSE(dialog.IsEnded());
+}
+
+TEST_F(DialogTest, EnterOrSpaceOnAFocusedButtonPressesIt) {
+  Type(1001, "100");
+  Type(1003, "0,5");
+  QWidget* button = dialog.GetDlgItem(1010);
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_Return);
+  EXPECT_EQ(Text(1005), "90");
+  Type(1034, "10");
+  Type(1035, "0,2");
+  dialog.GetDlgItem(1013)->setFocus();
+  QTest::keyClick(dialog.GetDlgItem(1013), Qt::Key_Space);
+  EXPECT_EQ(Text(1039), "49");
+  EXPECT_FALSE(dialog.IsEnded());
+}
+
+TEST_F(DialogTest, EscapeEndsTheDialog) {
+  QTest::keyClick(dialog.GetDlgItem(1022), Qt::Key_Escape);
+  EXPECT_TRUE(dialog.IsEnded());
+  EXPECT_EQ(dialog.Result(), IDCANCEL);
+  EXPECT_FALSE(dialog.Window()->isVisible());
+}
+
+TEST_F(DialogTest, ExitButtonEndsTheDialog) {
+  Click(IDCANCEL);
+  EXPECT_TRUE(dialog.IsEnded());
+  EXPECT_EQ(dialog.Result(), IDCANCEL);
+}
+
+TEST_F(DialogTest, CloseBoxEndsTheDialog) {
+  Type(1022, "не число");  // no state of the panels holds the dialog open
+  EXPECT_TRUE(dialog.Window()->close());
+  EXPECT_TRUE(dialog.IsEnded());
+  EXPECT_EQ(dialog.Result(), IDCANCEL);
+}
+
+TEST_F(DialogTest, TabOrderAndFirstFocus) {
+  EXPECT_EQ(dialog.Window()->focusWidget(), dialog.GetDlgItem(1010));
+  std::map<QWidget*, int> ids;
+  for (const ControlTemplate& control : MainDialogTemplate().controls) {
+    if (control.id != -1) {
+      ids[dialog.GetDlgItem(control.id)] = control.id;
+    }
+  }
+  std::vector<int> order;
+  QWidget* start = dialog.GetDlgItem(1010);
+  QWidget* widget = start;
+  do {
+    if ((widget->focusPolicy() & Qt::TabFocus) && !widget->isHidden() && widget->isEnabled() &&
+        widget->window() == dialog.Window()) {
+      order.push_back(ids.count(widget) ? ids[widget] : -1);
+    }
+    widget = widget->nextInFocusChain();
+  } while (widget != start);
+  EXPECT_EQ(order, (std::vector<int>{1010, 1011, 1012, IDCANCEL, 1001, 1003, 1022, 1023, 1024,
+                                     1026, 1030, 1031, 1032, 1033, 1013, 1034, 1035}));
+  EXPECT_TRUE(dialog.GetDlgItem(IDOK)->isHidden());
+}
+
+TEST_F(DialogTest, ResultFieldsTakeNeitherFocusNorTyping) {
+  for (const int id : {1000, 1006, 1009, 1037, 1042}) {
+    EXPECT_EQ(dialog.GetDlgItem(id)->focusPolicy(), Qt::NoFocus) << id;
+    EXPECT_EQ(qobject_cast<QLineEdit*>(dialog.GetDlgItem(id)), nullptr) << id;
+  }
+}
+
+// Dialog units from the template font, computed here independently of the window layer.
+QSize BaseUnits() {
+  QFont font(MainDialogTemplate().fontFace);
+  font.setPointSize(MainDialogTemplate().pointSize);
+  const QFontMetrics metrics(font);
+  const int width =
+      metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+  return {(width / 26 + 1) / 2, metrics.height()};
+}
+
+int Pixels(int units, int base, int per) { return (units * base + per / 2) / per; }
+
+TEST_F(DialogTest, FixedSizeWithMinimiseBoxAndNoMaximise) {
+  const QSize base = BaseUnits();
+  const QSize expected(Pixels(646, base.width(), 4), Pixels(270, base.height(), 8));
+  EXPECT_EQ(dialog.Window()->size(), expected);
+  EXPECT_EQ(dialog.Window()->minimumSize(), expected);
+  EXPECT_EQ(dialog.Window()->maximumSize(), expected);
+  const Qt::WindowFlags flags = dialog.Window()->windowFlags();
+  EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(dialog.Window()->windowTitle(), "Расчет индуктивности катушек");
+}
+
+TEST_F(DialogTest, EveryControlWhereTheTemplatePutsIt) {
+  const QSize base = BaseUnits();
+  for (const ControlTemplate& control : MainDialogTemplate().controls) {
+    if (control.id == -1) {
+      continue;
+    }
+    const QRect expected(QPoint(Pixels(control.rect.x, base.width(), 4),
+                                Pixels(control.rect.y, base.height(), 8)),
+                         QPoint(Pixels(control.rect.x + control.rect.cx, base.width(), 4) - 1,
+                                Pixels(control.rect.y + control.rect.cy, base.height(), 8) - 1));
+    EXPECT_EQ(dialog.GetDlgItem(control.id)->geometry(), expected) << control.id;
+  }
+}
+
+TEST_F(DialogTest, EveryStaticTextFitsItsRectangle) {
+  const QFontMetrics metrics(dialog.Window()->font());
+  const QSize base = BaseUnits();
+  for (const ControlTemplate& control : MainDialogTemplate().controls) {
+    if (control.kind != ControlKind::Label && control.kind != ControlKind::Unit &&
+        control.kind != ControlKind::GroupBox) {
+      continue;
+    }
+    const int width = Pixels(control.rect.cx, base.width(), 4);
+    const int height = Pixels(control.rect.cy, base.height(), 8);
+    const QString text = QString::fromUtf8(control.text);
+    if (control.rect.cy >= 16) {
+      const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, text);
+      EXPECT_LE(needed.width(), width) << control.text;
+      EXPECT_LE(needed.height(), height) << control.text;
+    } else {
+      EXPECT_LE(metrics.horizontalAdvance(text), width) << control.text;
+      EXPECT_LE(metrics.height(), height + 1) << control.text;
+    }
+  }
+}
+
+TEST_F(DialogTest, PicturesPaintedUnscaledAtTheirRectangles) {
+  const QSize base = BaseUnits();
+  const RECT round{Pixels(122, base.width(), 4), Pixels(200, base.height(), 8),
+                   Pixels(202, base.width(), 4), Pixels(272, base.height(), 8)};
+  const RECT square{Pixels(442, base.width(), 4), Pixels(200, base.height(), 8),
+                    Pixels(522, base.width(), 4), Pixels(272, base.height(), 8)};
+  EXPECT_EQ(dialog.RoundPictureRect(), round);
+  EXPECT_EQ(dialog.SquarePictureRect(), square);
+
+  const auto expectPicture = [&](const RECT& rect, int bitmapId) {
+    const QImage shown = dialog.Window()->grab().toImage();
+    const QImage bitmap(QStringLiteral(":/bitmaps/%1.bmp").arg(bitmapId));
+    ASSERT_FALSE(bitmap.isNull());
+    const int width = std::min(bitmap.width(), rect.right - rect.left);
+    const int height = std::min({bitmap.height(), rect.bottom - rect.top, shown.height() - rect.top});
+    int mismatches = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        mismatches += shown.pixel(rect.left + x, rect.top + y) != bitmap.pixel(x, y);
+      }
+    }
+    EXPECT_EQ(mismatches, 0) << "bitmap " << bitmapId;
+  };
+  expectPicture(round, IDB_ROUND_COIL);
+  expectPicture(square, IDB_SQUARE_COIL);
+  for (const int button : {1010, 1011, 1012, 1013}) {
+    Click(button);
+  }
+  expectPicture(round, IDB_ROUND_COIL);
+  expectPicture(square, IDB_SQUARE_COIL);
+}
+
+TEST_F(DialogTest, PicturesHaveTheirSizeAndThreeColours) {
+  for (const auto& [id, width] : {std::pair{IDB_ROUND_COIL, 172}, std::pair{IDB_SQUARE_COIL, 120}}) {
+    const QImage bitmap(QStringLiteral(":/bitmaps/%1.bmp").arg(id));
+    EXPECT_EQ(bitmap.size(), QSize(width, 117));
+    EXPECT_EQ(bitmap.format(), QImage::Format_Indexed8);
+    std::set<QRgb> colours;
+    for (int y = 0; y < bitmap.height(); ++y) {
+      for (int x = 0; x < bitmap.width(); ++x) {
+        colours.insert(bitmap.pixel(x, y));
+      }
+    }
+    EXPECT_EQ(colours, (std::set<QRgb>{qRgb(231, 231, 214), qRgb(0, 0, 0), qRgb(4, 4, 4)}));
+  }
+}
+
+TEST_F(DialogTest, IconAtThreeSizesOnTheWindowAndForTheMinimisedDialog) {
+  const QList<QSize> sizes = dialog.Window()->windowIcon().availableSizes();
+  for (const int size : {16, 32, 48}) {
+    EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+  }
+  EXPECT_FALSE(dialog.SendQueryDragIcon().isNull());
+}
+
+TEST_F(DialogTest, RefusedPressShowsWhyAndEmptiesItsOutputs) {
+  Click(1011);
+  ASSERT_EQ(Text(1020), "255");
+  Type(1026, "0,5");
+  const QString message = WarningDuring([&] { Click(1011); });
+  EXPECT_TRUE(message.contains("«Длина L»")) << message.toStdString();
+  for (const int id : {1019, 1021, 1020, 1015, 1016, 1014}) {
+    EXPECT_EQ(Text(id), "") << id;
+  }
+  EXPECT_EQ(Text(1022), "2250");
+  EXPECT_EQ(Text(1026), "0,5");
+  EXPECT_EQ(Text(1005), "240");  // other panels untouched
+
+  Type(1003, "0");
+  EXPECT_TRUE(WarningDuring([&] { Click(1010); }).contains("«Диаметр провода»"));
+  for (const int id : {1006, 1009, 1005, 1007, 1004, 1002, 1000, 1008}) {
+    EXPECT_EQ(Text(id), "") << id;
+  }
+  EXPECT_EQ(Text(1003), "0");
+}
+
+TEST_F(DialogTest, SavesAScreenshot) {
+  const QImage shot = dialog.Window()->grab().toImage();
+  EXPECT_EQ(shot.size(), dialog.Window()->size());
+  EXPECT_TRUE(shot.save(QStringLiteral(VITKOR_ARTIFACT_DIR "/vitkor-dialog.png")));
+}
+
+}  // namespace
+}  // namespace vitkor
