@@ -88,17 +88,49 @@ class DialogTest : public testing::Test {
 TEST_F(DialogTest, StartsWithPanelsZeroAndThreeCalculated) {
   const std::map<int, QString> expected = {
       // panel 0, 2250 µH with 1 mm wire
-      {1001, "2250"}, {1003, "1"}, {1006, "2,250"}, {1009, "мГн"}, {1005, "240"},
-      {1007, "0,77566"}, {1004, "15,0"}, {1002, "30,17"}, {1000, "62,17"}, {1008, "34,811"},
+      {1001, "2250"},
+      {1003, "1"},
+      {1006, "2,250"},
+      {1009, "мГн"},
+      {1005, "240"},
+      {1007, "0,77566"},
+      {1004, "15,0"},
+      {1002, "30,17"},
+      {1000, "62,17"},
+      {1008, "34,811"},
       // panel 1, inputs only
-      {1022, "2250"}, {1023, "1"}, {1024, "29,98"}, {1026, "15"}, {1019, ""}, {1021, ""},
-      {1020, ""}, {1015, ""}, {1016, ""}, {1014, ""},
+      {1022, "2250"},
+      {1023, "1"},
+      {1024, "29,98"},
+      {1026, "15"},
+      {1019, ""},
+      {1021, ""},
+      {1020, ""},
+      {1015, ""},
+      {1016, ""},
+      {1014, ""},
       // panel 2, inputs only
-      {1030, "2250"}, {1031, "1"}, {1032, "29,03"}, {1033, "15"}, {1027, ""}, {1029, ""},
-      {1028, ""}, {1018, ""}, {1025, ""}, {1017, ""},
+      {1030, "2250"},
+      {1031, "1"},
+      {1032, "29,03"},
+      {1033, "15"},
+      {1027, ""},
+      {1029, ""},
+      {1028, ""},
+      {1018, ""},
+      {1025, ""},
+      {1017, ""},
       // panel 3
-      {1034, "2250"}, {1035, "1"}, {1040, "2,250"}, {1043, "мГн"}, {1039, "225"},
-      {1041, "0,88295"}, {1038, "15,0"}, {1037, "29,03"}, {1036, "59,03"}, {1042, "39,627"},
+      {1034, "2250"},
+      {1035, "1"},
+      {1040, "2,250"},
+      {1043, "мГн"},
+      {1039, "225"},
+      {1041, "0,88295"},
+      {1038, "15,0"},
+      {1037, "29,03"},
+      {1036, "59,03"},
+      {1042, "39,627"},
   };
   EXPECT_EQ(BoundTexts(), expected);
   EXPECT_EQ(Text(1009), "мГн");
@@ -216,8 +248,8 @@ TEST_F(DialogTest, TabOrderAndFirstFocus) {
     }
     widget = widget->nextInFocusChain();
   } while (widget != start);
-  EXPECT_EQ(order, (std::vector<int>{1010, 1011, 1012, IDCANCEL, 1001, 1003, 1022, 1023, 1024,
-                                     1026, 1030, 1031, 1032, 1033, 1013, 1034, 1035}));
+  EXPECT_EQ(order, (std::vector<int>{1010, 1011, 1012, IDCANCEL, 1001, 1003, 1022, 1023, 1024, 1026,
+                                     1030, 1031, 1032, 1033, 1013, 1034, 1035}));
   EXPECT_TRUE(dialog.GetDlgItem(IDOK)->isHidden());
 }
 
@@ -238,7 +270,9 @@ QSize BaseUnits() {
   return {(width / 26 + 1) / 2, metrics.height()};
 }
 
-int Pixels(int units, int base, int per) { return (units * base + per / 2) / per; }
+int Pixels(int units, int base, int per) {
+  return (units * base + per / 2) / per;
+}
 
 TEST_F(DialogTest, FixedSizeWithMinimiseBoxAndNoMaximise) {
   const QSize base = BaseUnits();
@@ -258,10 +292,10 @@ TEST_F(DialogTest, EveryControlWhereTheTemplatePutsIt) {
     if (control.id == -1) {
       continue;
     }
-    const QRect expected(QPoint(Pixels(control.rect.x, base.width(), 4),
-                                Pixels(control.rect.y, base.height(), 8)),
-                         QPoint(Pixels(control.rect.x + control.rect.cx, base.width(), 4) - 1,
-                                Pixels(control.rect.y + control.rect.cy, base.height(), 8) - 1));
+    const QRect expected(
+        QPoint(Pixels(control.rect.x, base.width(), 4), Pixels(control.rect.y, base.height(), 8)),
+        QPoint(Pixels(control.rect.x + control.rect.cx, base.width(), 4) - 1,
+               Pixels(control.rect.y + control.rect.cy, base.height(), 8) - 1));
     EXPECT_EQ(dialog.GetDlgItem(control.id)->geometry(), expected) << control.id;
   }
 }
@@ -302,7 +336,8 @@ TEST_F(DialogTest, PicturesPaintedUnscaledAtTheirRectangles) {
     const QImage bitmap(QStringLiteral(":/bitmaps/%1.bmp").arg(bitmapId));
     ASSERT_FALSE(bitmap.isNull());
     const int width = std::min(bitmap.width(), rect.right - rect.left);
-    const int height = std::min({bitmap.height(), rect.bottom - rect.top, shown.height() - rect.top});
+    const int height =
+        std::min({bitmap.height(), rect.bottom - rect.top, shown.height() - rect.top});
     int mismatches = 0;
     for (int y = 0; y < height; ++y) {
       for (int x = 0; x < width; ++x) {
@@ -321,7 +356,8 @@ TEST_F(DialogTest, PicturesPaintedUnscaledAtTheirRectangles) {
 }
 
 TEST_F(DialogTest, PicturesHaveTheirSizeAndThreeColours) {
-  for (const auto& [id, width] : {std::pair{IDB_ROUND_COIL, 172}, std::pair{IDB_SQUARE_COIL, 120}}) {
+  for (const auto& [id, width] :
+       {std::pair{IDB_ROUND_COIL, 172}, std::pair{IDB_SQUARE_COIL, 120}}) {
     const QImage bitmap(QStringLiteral(":/bitmaps/%1.bmp").arg(id));
     EXPECT_EQ(bitmap.size(), QSize(width, 117));
     EXPECT_EQ(bitmap.format(), QImage::Format_Indexed8);

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace vitkor {
 namespace {
@@ -81,6 +85,62 @@ TEST(NumberTextTest, HundredthsRoundTripToNearestDouble) {
   // The mean-size snap writes "%.2f" and reads it back: the result is the literal's double.
   EXPECT_EQ(ParseNumber(FormatFixed(44.6726751, 2)), 44.67);
   EXPECT_EQ(ParseNumber(FormatFixed(46.37 - 0.01, 2)), 46.36);
+}
+
+}  // namespace
+}  // namespace vitkor
+
+namespace vitkor {
+namespace {
+
+// printf's "%.Nf" with a comma, through std::to_chars: the reference for the writer's fast path.
+std::string ReferenceFixed(double value, int decimals) {
+  char buffer[400];
+  const auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+  std::string text(buffer, end);
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+TEST(NumberTextSampleTest, WriterAgreesWithCorrectlyRoundedFixedNotation) {
+  std::mt19937_64 random(20261218);
+  std::uniform_real_distribution<double> exponent(-12, 14);
+  for (int i = 0; i < 200000; ++i) {
+    double value = std::pow(10.0, exponent(random));
+    if (i % 3 == 0) {
+      // Values on or next to the 0.01 grid and exact binary ties, where rounding is decided.
+      value = std::round(value * 8) / 8;
+      value = i % 2 == 0 ? value : std::nextafter(value, 0.0);
+    }
+    value = i % 5 == 0 ? -value : value;
+    const int decimals = static_cast<int>(random() % 6);
+    ASSERT_EQ(FormatFixed(value, decimals), ReferenceFixed(value, decimals))
+        << std::hexfloat << value << " with " << decimals << " decimals";
+  }
+}
+
+TEST(NumberTextSampleTest, ShortDecimalsReadAsTheirNearestDouble) {
+  std::mt19937_64 random(42);
+  for (int i = 0; i < 200000; ++i) {
+    const int integerDigits = static_cast<int>(random() % 9);
+    const int fractionDigits = static_cast<int>(random() % 9);
+    std::string integer;
+    std::string fraction;
+    for (int k = 0; k < integerDigits; ++k) {
+      integer.push_back(static_cast<char>('0' + random() % 10));
+    }
+    for (int k = 0; k < fractionDigits; ++k) {
+      fraction.push_back(static_cast<char>('0' + random() % 10));
+    }
+    if (integer.empty() && fraction.empty()) {
+      continue;
+    }
+    const std::string point = integer + "." + fraction;
+    double expected = 0;
+    std::from_chars(point.data(), point.data() + point.size(), expected);
+    ASSERT_EQ(ParseNumber(integer + "," + fraction + " мм"), expected) << point;
+  }
 }
 
 }  // namespace
