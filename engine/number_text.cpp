@@ -25,7 +25,7 @@ bool IsDigit(char c) {
 // or underflow.
 struct LeadingNumber {
   std::string chars;
-  long leadExponent = 0;
+  long long leadExponent = 0;
   bool allZero = true;
 };
 
@@ -42,8 +42,8 @@ bool ScanLeadingNumber(std::string_view text, LeadingNumber& out) {
     ++i;
   }
   std::size_t digits = 0;
-  long integerDigits = 0;    // significant digits before the comma
-  long zerosAfterComma = 0;  // zeros after the comma before the first significant digit
+  long long integerDigits = 0;    // significant digits before the comma
+  long long zerosAfterComma = 0;  // zeros after the comma before the first significant digit
   bool afterComma = false;
   for (; i < n; ++i) {
     const char c = text[i];
@@ -68,7 +68,7 @@ bool ScanLeadingNumber(std::string_view text, LeadingNumber& out) {
   if (digits == 0) {
     return false;
   }
-  long exponent = 0;
+  long long exponent = 0;
   if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
     std::size_t j = i + 1;
     bool negativeExponent = false;
@@ -81,10 +81,13 @@ bool ScanLeadingNumber(std::string_view text, LeadingNumber& out) {
       if (negativeExponent) {
         out.chars.push_back('-');
       }
-      constexpr long kExponentClamp = 1'000'000;  // far beyond any double; keeps the sum exact
+      // Far beyond any double, and small enough that adding the count of digits cannot overflow.
+      constexpr long long kExponentClamp = 1'000'000'000'000'000'000;
       for (; j < n && IsDigit(text[j]); ++j) {
         out.chars.push_back(text[j]);
-        exponent = std::min(kExponentClamp, exponent * 10 + (text[j] - '0'));
+        exponent = exponent >= kExponentClamp / 10
+                       ? kExponentClamp
+                       : std::min(kExponentClamp, exponent * 10 + (text[j] - '0'));
       }
       if (negativeExponent) {
         exponent = -exponent;
