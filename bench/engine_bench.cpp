@@ -50,6 +50,42 @@ void BM_CoarseWireSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_CoarseWireSearch);
 
+// The slowest presses found by scanning wire from 0,01 to 2000 mm and requirements from 0,001 µH
+// to 10^12 µH: accepted ones (close to the cap of evaluations) and a refused one (at the cap).
+struct WorstCase {
+  const char* name;
+  Panel panel;
+  const char* required;
+  const char* wire;
+  const char* inner;
+  const char* length;
+};
+constexpr WorstCase kWorstCases[] = {
+    {"square sizing, 1,7 m wire", PanelSquareOptimal, "79,3531", "1699,466", "", ""},
+    {"round sizing, 1,6 m wire", PanelRoundOptimal, "61,0409", "1588,286", "", ""},
+    {"square layers, 0,01 mm wire", PanelSquare, "844460134684,3004", "0,010", "10", "0,015"},
+    {"round layers, 0,01 mm wire", PanelRound, "844460134684,3004", "0,010", "10", "0,015"},
+    {"refused at the cap", PanelSquareOptimal, "1372", "100000", "", ""},
+};
+
+void BM_WorstCase(benchmark::State& state) {
+  const WorstCase& c = kWorstCases[state.range(0)];
+  CoilEngine engine;
+  engine.FillTables();
+  engine.m_textRequired[c.panel] = c.required;
+  engine.m_textWire[c.panel] = c.wire;
+  engine.m_textInner[c.panel] = c.inner;
+  engine.m_textLength[c.panel] = c.length;
+  CalcOutcome outcome;
+  for (auto _ : state) {
+    outcome = engine.Calculate(c.panel);
+  }
+  state.SetLabel(c.name);
+  state.counters["evaluations"] = static_cast<double>(outcome.evaluations);
+  state.counters["refused"] = outcome.Refused() ? 1 : 0;
+}
+BENCHMARK(BM_WorstCase)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
 WorkRecord DefaultRoundCoil() {
   WorkRecord record;
   record.m_meanSize = 46.17;

@@ -30,7 +30,7 @@ struct Shown {
 struct PressCase {
   const char* name;
   Panel panel;
-  std::vector<std::string> inputs;
+  testing_support::PanelInputs inputs;
   SearchDirection direction;
   int steps;  // layers added after the first, or 0.01 mm steps of the mean size
   Shown shown;
@@ -49,10 +49,10 @@ TEST_P(PressTest, ShowsWorkedResult) {
   EXPECT_EQ(outcome.direction, c.direction);
   EXPECT_EQ(outcome.steps, c.steps);
   const bool sizing = IsSizingPanel(c.panel);
-  const PanelView expected{c.inputs[0],
-                           c.inputs[1],
-                           sizing ? c.shown.inner : c.inputs[2],
-                           sizing ? c.shown.length : c.inputs[3],
+  const PanelView expected{c.inputs.required,
+                           c.inputs.wire,
+                           sizing ? c.shown.inner : c.inputs.inner,
+                           sizing ? c.shown.length : c.inputs.length,
                            c.shown.inductance,
                            c.shown.unit,
                            c.shown.turns,

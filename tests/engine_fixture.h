@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "coil_engine.h"
 
@@ -23,18 +23,28 @@ inline std::ostream& operator<<(std::ostream& out, const PanelView& v) {
              << ", wire length " << v.wireLength << '}';
 }
 
+// What a user types into a panel: the inner size and length only on panels 1 and 2.
+struct PanelInputs {
+  PanelInputs(std::string requiredText, std::string wireText, std::string innerText = {},
+              std::string lengthText = {})
+      : required(std::move(requiredText)),
+        wire(std::move(wireText)),
+        inner(std::move(innerText)),
+        length(std::move(lengthText)) {}
+  std::string required, wire, inner, length;
+};
+
 class EngineTest : public ::testing::Test {
  protected:
   void SetUp() override { engine.FillTables(); }
 
-  // Types the texts into the panel's input fields (REQUIRED, WIRE, then INNER and LENGTH on the
-  // panels of given bore and length) and presses its button.
-  CalcOutcome Press(Panel panel, const std::vector<std::string>& inputs) {
-    engine.m_textRequired[panel] = inputs.at(0);
-    engine.m_textWire[panel] = inputs.at(1);
+  // Types the texts into the panel's input fields and presses its button.
+  CalcOutcome Press(Panel panel, const PanelInputs& inputs) {
+    engine.m_textRequired[panel] = inputs.required;
+    engine.m_textWire[panel] = inputs.wire;
     if (!IsSizingPanel(panel)) {
-      engine.m_textInner[panel] = inputs.at(2);
-      engine.m_textLength[panel] = inputs.at(3);
+      engine.m_textInner[panel] = inputs.inner;
+      engine.m_textLength[panel] = inputs.length;
     }
     return engine.Calculate(panel);
   }

@@ -15,7 +15,7 @@ using testing_support::PanelView;
 struct RefusalCase {
   const char* name;
   Panel panel;
-  std::vector<std::string> inputs;
+  testing_support::PanelInputs inputs;
   Refusal refusal;
   InputField field;
   const char* label;  // the dialog caption the message must name

@@ -1,0 +1,124 @@
+// Thousands of random presses on the live dialog with random texts: every press shows either the
+// engine's result for the panel's current inputs or the refusal state, and no input text changes.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <map>
+#include <random>
+
+#include "vitkor_dlg.h"
+
+namespace vitkor {
+namespace {
+
+constexpr int kEditIds[] = {1001, 1003, 1022, 1023, 1024, 1026, 1030, 1031, 1032, 1033, 1034, 1035};
+constexpr int kButtons[] = {1010, 1011, 1012, 1013};
+
+class TextSource {
+ public:
+  explicit TextSource(std::uint64_t seed) : m_random(seed) {}
+
+  QString Next() {
+    switch (m_random() % 8) {
+      case 0:
+        return QString::fromUtf8("Индуктивность ") + Number(0, 4);
+      case 1:
+        return QString(static_cast<int>(100 + m_random() % 3000),
+                       QChar(static_cast<char16_t>('0' + m_random() % 10)));
+      case 2:
+        return QString::fromUtf8("\t\x01 ") + Number(-1, 2) + QChar(0x7f);
+      case 3:
+        return Number(-3, 1) + "e" + QString::number(static_cast<int>(m_random() % 700) - 350);
+      case 4:
+        return {};
+      default:
+        return Number(-2, 4);
+    }
+  }
+
+ private:
+  // A decimal-comma number between 10^low and 10^high with up to three decimals.
+  QString Number(double low, double high) {
+    const double value =
+        std::pow(10.0, std::uniform_real_distribution<double>(low, high)(m_random));
+    QString text = QString::number(value, 'f', static_cast<int>(m_random() % 4));
+    text.replace('.', ',');
+    return m_random() % 10 == 0 ? "-" + text : text;
+  }
+  std::mt19937_64 m_random;
+};
+
+QString TextOf(QWidget* widget) {
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    return edit->text();
+  }
+  return qobject_cast<QLabel*>(widget)->text();
+}
+
+TEST(DialogStressTest, RandomPressesKeepEveryPanelConsistent) {
+  CVitkorDlg dialog;
+  ASSERT_TRUE(dialog.Create());
+  CoilEngine reference;
+  reference.FillTables();
+  std::mt19937_64 random(7);
+  TextSource texts(11);
+
+  int warnings = 0;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++warnings;
+      box->accept();
+    }
+  });
+  closer.start(0);
+
+  int refusals = 0;
+  for (int press = 0; press < 3000; ++press) {
+    for (const int id : kEditIds) {
+      if (random() % 3 == 0) {
+        qobject_cast<QLineEdit*>(dialog.GetDlgItem(id))->setText(texts.Next());
+      }
+    }
+    std::map<int, QString> inputs;
+    for (const int id : kEditIds) {
+      inputs[id] = TextOf(dialog.GetDlgItem(id));
+    }
+    const Panel panel = static_cast<Panel>(random() % kPanelCount);
+    for (const PanelBinding& binding : PanelBindings()) {
+      (reference.*binding.texts)[binding.panel] =
+          TextOf(dialog.GetDlgItem(binding.id)).toStdString();
+    }
+    const CalcOutcome expected = reference.Calculate(panel);
+    refusals += expected.Refused();
+    const int warningsBefore = warnings;
+
+    QTest::mouseClick(dialog.GetDlgItem(kButtons[panel]), Qt::LeftButton);
+
+    ASSERT_EQ(warnings - warningsBefore, expected.Refused() ? 1 : 0) << "press " << press;
+    for (const PanelBinding& binding : PanelBindings()) {
+      if (binding.panel == panel) {
+        ASSERT_EQ(TextOf(dialog.GetDlgItem(binding.id)).toStdString(),
+                  (reference.*binding.texts)[panel])
+            << "press " << press << ", control " << binding.id;
+      }
+    }
+    for (const int id : kEditIds) {
+      ASSERT_EQ(TextOf(dialog.GetDlgItem(id)), inputs[id]) << "press " << press;
+    }
+  }
+  EXPECT_GT(refusals, 100);  // the sample reaches both outcomes
+  EXPECT_LT(refusals, 2900);
+  EXPECT_FALSE(dialog.IsEnded());
+  QApplication::processEvents();
+  EXPECT_TRUE(dialog.Window()->isVisible());
+}
+
+}  // namespace
+}  // namespace vitkor
