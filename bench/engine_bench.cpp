@@ -7,6 +7,7 @@
 #include "cli_app.h"
 #include "coil_engine.h"
 #include "coil_evaluators.h"
+#include "wound_coil.h"
 
 namespace vitkor {
 namespace {
@@ -135,6 +136,38 @@ void BM_CliBatch(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * lines);
 }
 BENCHMARK(BM_CliBatch)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vitkor
+
+namespace vitkor {
+namespace {
+
+// The inductance of the coil as wound for square windings of about 255, 2550 and 25500 turns
+// (turns per layer × layers: 15 × 17, 50 × 51, 159 × 160), round and square.
+void BM_ReferenceInductance(benchmark::State& state) {
+  const auto shape = state.range(0) == 0 ? CoilShape::Round : CoilShape::Square;
+  const auto perLayer = static_cast<int>(state.range(1));
+  const int layers = perLayer + (perLayer == 159 ? 1 : perLayer == 15 ? 2 : 1);
+  WorkRecord record;
+  record.m_wireDiameter = 1;
+  record.m_length = perLayer;
+  record.m_thickness = layers;
+  record.m_meanSize = 30 + layers;
+  record.m_turns = perLayer * layers;
+  long evaluations = 0;
+  for (auto _ : state) {
+    const ReferenceInductance reference = ComputeReferenceInductance(shape, record);
+    evaluations = reference.evaluations;
+    benchmark::DoNotOptimize(reference.henries);
+  }
+  state.counters["turns"] = record.m_turns;
+  state.counters["evaluations"] = static_cast<double>(evaluations);
+}
+BENCHMARK(BM_ReferenceInductance)
+    ->ArgsProduct({{0, 1}, {15, 50, 159}})
+    ->ArgNames({"square", "per_layer"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vitkor

@@ -11,6 +11,9 @@
 #include <string_view>
 
 #include "coil_engine.h"
+#include "number_text.h"
+#include "result_format.h"
+#include "wound_coil.h"
 
 namespace vitkor {
 namespace {
@@ -59,7 +62,29 @@ CalcOutcome Press(CoilEngine& engine, Panel panel, const std::vector<std::string
   return engine.Calculate(panel);
 }
 
-Json ResultJson(const CoilEngine& engine, Panel panel) {
+// The inductance of the coil as wound beside the model's: number, unit and deviation texts, or why
+// it was not computed.
+struct ReferenceTexts {
+  std::string inductance;
+  std::string unit;
+  std::string deviation;  // model ÷ reference − 1, percent
+  std::string error;
+};
+
+ReferenceTexts Reference(const CoilEngine& engine, Panel panel) {
+  ReferenceTexts texts;
+  const ReferenceInductance reference = ComputeReferenceInductance(ShapeOf(panel), engine.Record());
+  if (!reference.computed) {
+    texts.error = reference.reason;
+    return texts;
+  }
+  FormatInductance(reference.henries, texts.inductance, texts.unit);
+  texts.deviation =
+      FormatFixed(ModelDeviationPercent(engine.Record().m_inductance, reference.henries), 1);
+  return texts;
+}
+
+Json ResultJson(const CoilEngine& engine, Panel panel, bool withReference) {
   Json result;
   result["panel"] = kPanelNames[panel];
   result["inductance"] = engine.m_textInductance[panel];
@@ -67,6 +92,16 @@ Json ResultJson(const CoilEngine& engine, Panel panel) {
   for (const OutputText& output : kOutputs) {
     if (!output.sizingOnly || IsSizingPanel(panel)) {
       result[output.key] = (engine.*output.texts)[panel];
+    }
+  }
+  if (withReference) {
+    const ReferenceTexts reference = Reference(engine, panel);
+    if (reference.error.empty()) {
+      result["reference_inductance"] = reference.inductance;
+      result["reference_unit"] = reference.unit;
+      result["reference_deviation"] = reference.deviation;
+    } else {
+      result["reference_error"] = reference.error;
     }
   }
   return result;
@@ -83,12 +118,21 @@ std::string Dump(const Json& json) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void WritePlain(const CoilEngine& engine, Panel panel, std::ostream& out) {
+void WritePlain(const CoilEngine& engine, Panel panel, bool withReference, std::ostream& out) {
   out << "inductance: " << engine.m_textInductance[panel] << ' ' << engine.m_textUnit[panel]
       << '\n';
   for (const OutputText& output : kOutputs) {
     if (!output.sizingOnly || IsSizingPanel(panel)) {
       out << output.key << ": " << (engine.*output.texts)[panel] << '\n';
+    }
+  }
+  if (withReference) {
+    const ReferenceTexts reference = Reference(engine, panel);
+    if (reference.error.empty()) {
+      out << "reference_inductance: " << reference.inductance << ' ' << reference.unit << '\n'
+          << "reference_deviation: " << reference.deviation << " %\n";
+    } else {
+      out << "reference_error: " << reference.error << '\n';
     }
   }
 }
@@ -107,7 +151,7 @@ std::vector<std::string> SplitTabs(std::string_view line) {
 }
 
 // Lines PANEL<TAB>REQUIRED<TAB>WIRE[<TAB>INNER<TAB>LENGTH], one JSON object out per line.
-int RunBatch(CoilEngine& engine, std::istream& in, std::ostream& out) {
+int RunBatch(CoilEngine& engine, bool withReference, std::istream& in, std::ostream& out) {
   int status = kExitOk;
   std::string line;
   for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
@@ -136,7 +180,7 @@ int RunBatch(CoilEngine& engine, std::istream& in, std::ostream& out) {
       out << Dump(ErrorJson(name, outcome.message)) << '\n';
       status = kExitRefused;
     } else {
-      out << Dump(ResultJson(engine, *panel)) << '\n';
+      out << Dump(ResultJson(engine, *panel, withReference)) << '\n';
     }
   }
   return status;
@@ -145,8 +189,8 @@ int RunBatch(CoilEngine& engine, std::istream& in, std::ostream& out) {
 // Options are only the flags below; every other argument, "-3" and a lone "-" included, is a
 // panel text, and "--" ends the options.
 std::vector<std::string> OptionsFirst(const std::vector<std::string>& args) {
-  static const std::array<std::string_view, 5> kOptions = {"--json", "--batch", "--help", "-h",
-                                                           "--version"};
+  static const std::array<std::string_view, 6> kOptions = {"--json", "--batch", "--reference",
+                                                           "--help", "-h",      "--version"};
   std::vector<std::string> options;
   std::vector<std::string> texts;
   bool optionsEnded = false;
@@ -176,11 +220,15 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
       "vitkor-cli"};
   bool json = false;
   bool batch = false;
+  bool reference = false;
   std::vector<std::string> positional;
   app.add_flag("--json", json, "write one JSON object instead of key: value lines");
   app.add_flag("--batch", batch,
                "read PANEL<TAB>REQUIRED<TAB>WIRE[<TAB>INNER<TAB>LENGTH] lines from standard "
                "input and write one JSON object per line; exit status 2 if any line was refused");
+  app.add_flag("--reference", reference,
+               "add the inductance of the coil as wound, summed over its real turns, and the "
+               "model's deviation from it in percent");
   app.add_option("PANEL REQUIRED WIRE [INNER LENGTH]", positional,
                  "PANEL is round-optimal, round, square or square-optimal; REQUIRED is the "
                  "inductance in µH, WIRE, INNER and LENGTH are in mm (INNER and LENGTH on round "
@@ -208,7 +256,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
       err << "vitkor-cli: --batch takes no other arguments\n";
       return kExitUsage;
     }
-    return RunBatch(engine, in, out);
+    return RunBatch(engine, reference, in, out);
   }
   if (positional.empty()) {
     err << "vitkor-cli: a panel is required\nRun with --help for usage.\n";
@@ -236,9 +284,9 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     return kExitRefused;
   }
   if (json) {
-    out << Dump(ResultJson(engine, *panel)) << '\n';
+    out << Dump(ResultJson(engine, *panel, reference)) << '\n';
   } else {
-    WritePlain(engine, *panel, out);
+    WritePlain(engine, *panel, reference, out);
   }
   return kExitOk;
 }

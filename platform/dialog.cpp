@@ -327,6 +327,32 @@ void CDialog::SendIconEraseBkgnd(CDC& dc) {
   dc.FillSolidRect(client, m_window->palette().color(QPalette::Window));
 }
 
+void CDialog::SetToolTip(int id, const std::string& text) {
+  if (QWidget* widget = GetDlgItem(id); widget != nullptr) {
+    widget->setToolTip(QString::fromStdString(text));
+  }
+}
+
+// The mark is a pale amber background; the property records it so it can be asked for.
+void CDialog::SetWarningMark(int id, bool marked) {
+  QWidget* widget = GetDlgItem(id);
+  if (widget == nullptr) {
+    return;
+  }
+  QPalette palette = m_window->palette();
+  if (marked) {
+    palette.setColor(QPalette::Window, QColor(255, 236, 179));
+  }
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(marked);
+  widget->setProperty("warningMark", marked);
+}
+
+bool CDialog::HasWarningMark(int id) const {
+  const QWidget* widget = GetDlgItem(id);
+  return widget != nullptr && widget->property("warningMark").toBool();
+}
+
 void CDialog::MessageBoxWarning(const std::string& text) {
   QMessageBox::warning(m_window.get(), m_window->windowTitle(), QString::fromStdString(text));
 }

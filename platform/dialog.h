@@ -103,6 +103,11 @@ class CDialog {
   void Invalidate();
   // Lets the dialog erase the background of its minimised image (the window's own colour).
   void SendIconEraseBkgnd(CDC& dc);
+  // The tooltip of control `id`; an empty text removes it.
+  void SetToolTip(int id, const std::string& text);
+  // A discreet warning tint behind control `id`, or its normal background.
+  void SetWarningMark(int id, bool marked);
+  bool HasWarningMark(int id) const;
   // A warning box owned by the dialog, with its caption.
   void MessageBoxWarning(const std::string& text);
 

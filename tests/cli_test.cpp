@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -121,6 +122,40 @@ TEST(CliTest, BatchSurvivesBytesThatAreNotText) {
   const CliRun run = RunCommand({"--batch"}, std::string("\xff\xfe\t1\t1\n", 7));
   EXPECT_EQ(run.status, kExitRefused);
   EXPECT_NE(run.out.find("error"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vitkor
+
+namespace vitkor {
+namespace {
+
+TEST(CliReferenceTest, AddsTheCoilAsWoundToEveryOutput) {
+  const CliRun plain = RunCommand({"round-optimal", "2250", "1", "--reference"});
+  EXPECT_EQ(plain.status, kExitOk);
+  EXPECT_NE(plain.out.find("wire_length: 34,811\nreference_inductance: 2,249 мГн\n"
+                           "reference_deviation: 0,0 %\n"),
+            std::string::npos)
+      << plain.out;
+  const CliRun json = RunCommand({"square", "100", "1", "10", "50", "--json", "--reference"});
+  EXPECT_NE(json.out.find(R"("reference_inductance":"141,783","reference_unit":"мкГн",)"
+                          R"("reference_deviation":"-24,8"})"),
+            std::string::npos)
+      << json.out;
+  const CliRun batch =
+      RunCommand({"--batch", "--reference"}, "square-optimal\t2250\t1\nround\t0\t1\t29,98\t15\n");
+  EXPECT_EQ(batch.status, kExitOk);
+  EXPECT_NE(batch.out.find(R"("reference_deviation":"0,4"})"), std::string::npos) << batch.out;
+  EXPECT_EQ(std::count(batch.out.begin(), batch.out.end(), '\n'), 2);
+  EXPECT_EQ(RunCommand({"round-optimal", "2250", "1"}).out.find("reference"), std::string::npos);
+}
+
+TEST(CliReferenceTest, SaysWhyWhenTheCoilIsTooLargeToSum) {
+  const CliRun run = RunCommand({"round-optimal", "1e11", "1", "--reference", "--json"});
+  EXPECT_EQ(run.status, kExitOk);
+  EXPECT_NE(run.out.find(R"("reference_error":"по виткам не рассчитывается: слишком много)"),
+            std::string::npos)
+      << run.out;
 }
 
 }  // namespace

@@ -408,3 +408,66 @@ TEST_F(DialogTest, SavesAScreenshot) {
 
 }  // namespace
 }  // namespace vitkor
+
+namespace vitkor {
+namespace {
+
+TEST(ReferenceToolTipTest, ShowsValueUnitAndSignedDeviation) {
+  ReferenceInductance reference;
+  reference.computed = true;
+  reference.henries = 2.262e-3;
+  EXPECT_EQ(ReferenceToolTip(reference, 2.2507e-3), "По виткам: 2,262 мГн (\u22120,5 %)");
+  EXPECT_EQ(ReferenceToolTip(reference, 2.262e-3), "По виткам: 2,262 мГн (0,0 %)");
+  const std::string high = ReferenceToolTip(reference, 2.262e-3 * 1.031);
+  EXPECT_EQ(high.rfind("По виткам: 2,262 мГн (+3,1 %)\nМодель неточна", 0), 0u) << high;
+  ReferenceInductance declined;
+  declined.reason = "слишком много витков";
+  EXPECT_EQ(ReferenceToolTip(declined, 1.0), "По виткам: слишком много витков");
+}
+
+class ReferenceMarkTest : public DialogTest {
+ protected:
+  std::string ToolTip(int id) { return dialog.GetDlgItem(id)->toolTip().toStdString(); }
+};
+
+TEST_F(ReferenceMarkTest, StartupResultsCarryTheirReference) {
+  EXPECT_EQ(ToolTip(1006).rfind("По виткам: 2,249 мГн (", 0), 0u) << ToolTip(1006);
+  EXPECT_EQ(ToolTip(1040), "По виткам: 2,242 мГн (+0,4 %)");
+  EXPECT_FALSE(dialog.HasWarningMark(1006));
+  EXPECT_FALSE(dialog.HasWarningMark(1040));
+  EXPECT_EQ(ToolTip(1019), "");
+}
+
+TEST_F(ReferenceMarkTest, FlatRoundAndLongSquareWindingsAreFlagged) {
+  const std::map<int, QString> before = BoundTexts();
+  Type(1022, "500");
+  Type(1023, "0,5");
+  Type(1024, "10");
+  Type(1026, "0,5");  // one turn per layer: a flat spiral, where the round model runs high
+  Click(1011);
+  EXPECT_TRUE(dialog.HasWarningMark(1019));
+  EXPECT_NE(ToolTip(1019).find("Модель неточна"), std::string::npos) << ToolTip(1019);
+  EXPECT_EQ(Text(1019), "517,752");  // the model's own result is shown unchanged
+
+  Type(1030, "100");
+  Type(1033, "50");  // a long square solenoid, where the square formula runs low
+  Type(1032, "10");
+  Click(1012);
+  EXPECT_TRUE(dialog.HasWarningMark(1027));
+  EXPECT_NE(ToolTip(1027).find("(\u221224,8 %)"), std::string::npos) << ToolTip(1027);
+
+  // An ordinary coil on the same panel clears the mark; a refused press clears the tooltip.
+  Type(1033, "15");
+  Type(1032, "29,03");
+  Type(1030, "2250");
+  Click(1012);
+  EXPECT_FALSE(dialog.HasWarningMark(1027));
+  Type(1031, "0");
+  WarningDuring([&] { Click(1012); });
+  EXPECT_EQ(ToolTip(1027), "");
+  EXPECT_FALSE(dialog.HasWarningMark(1027));
+  EXPECT_EQ(Text(1005), before.at(1005));
+}
+
+}  // namespace
+}  // namespace vitkor

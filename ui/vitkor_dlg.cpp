@@ -4,6 +4,11 @@
 #include "main_dialog_template.h"
 #include "resources.h"
 
+#include <cmath>
+
+#include "number_text.h"
+#include "result_format.h"
+
 namespace vitkor {
 namespace {
 
@@ -105,22 +110,60 @@ bool CVitkorDlg::OnInitDialog() {
 }
 
 void CVitkorDlg::OnCalcRoundOptimal() {
-  ReportRefusal(m_engine.OnCalcRoundOptimal());
+  AfterPress(PanelRoundOptimal, m_engine.OnCalcRoundOptimal());
 }
 void CVitkorDlg::OnCalcRound() {
-  ReportRefusal(m_engine.OnCalcRound());
+  AfterPress(PanelRound, m_engine.OnCalcRound());
 }
 void CVitkorDlg::OnCalcSquare() {
-  ReportRefusal(m_engine.OnCalcSquare());
+  AfterPress(PanelSquare, m_engine.OnCalcSquare());
 }
 void CVitkorDlg::OnCalcSquareOptimal() {
-  ReportRefusal(m_engine.OnCalcSquareOptimal());
+  AfterPress(PanelSquareOptimal, m_engine.OnCalcSquareOptimal());
 }
 
-void CVitkorDlg::ReportRefusal(const CalcOutcome& outcome) {
+void CVitkorDlg::AfterPress(Panel panel, const CalcOutcome& outcome) {
+  ShowReference(panel, outcome.Refused());
   if (outcome.Refused()) {
     MessageBoxWarning(outcome.message);
   }
+}
+
+// Computed from the coil the press left in the work record; changes no panel text.
+void CVitkorDlg::ShowReference(Panel panel, bool refused) {
+  const int field = kInductanceFieldIds[panel];
+  if (refused) {
+    SetToolTip(field, {});
+    SetWarningMark(field, false);
+    return;
+  }
+  const double model = m_engine.Record().m_inductance;
+  const ReferenceInductance reference =
+      ComputeReferenceInductance(ShapeOf(panel), m_engine.Record());
+  SetToolTip(field, ReferenceToolTip(reference, model));
+  SetWarningMark(
+      field, reference.computed &&
+                 std::abs(ModelDeviationPercent(model, reference.henries)) > kModelWarningPercent);
+}
+
+std::string ReferenceToolTip(const ReferenceInductance& reference, double modelHenries) {
+  if (!reference.computed) {
+    return "По виткам: " + reference.reason;
+  }
+  std::string number;
+  std::string unit;
+  FormatInductance(reference.henries, number, unit);
+  const double deviation = ModelDeviationPercent(modelHenries, reference.henries);
+  std::string percent = FormatFixed(std::abs(deviation), 1);
+  if (percent != "0,0") {
+    percent.insert(0, deviation < 0 ? "\u2212" : "+");  // a true minus sign, as in print
+  }
+  std::string text = "По виткам: " + number + " " + unit + " (" + percent + " %)";
+  if (std::abs(deviation) > kModelWarningPercent) {
+    text += "\nМодель неточна для такой геометрии: расчёт по виткам отличается более чем на " +
+            FormatFixed(kModelWarningPercent, 0) + " %.";
+  }
+  return text;
 }
 
 void CVitkorDlg::OnPaint() {

@@ -6,6 +6,7 @@
 #include "coil_engine.h"
 #include "dialog.h"
 #include "paint.h"
+#include "wound_coil.h"
 
 namespace vitkor {
 
@@ -18,6 +19,17 @@ struct PanelBinding {
 
 // The forty bindings, in the order the data exchange makes them.
 std::span<const PanelBinding> PanelBindings();
+
+// The inductance result field of each panel, which carries the check against the coil as wound.
+inline constexpr int kInductanceFieldIds[kPanelCount] = {1006, 1019, 1027, 1040};
+
+// Beyond this deviation from the coil as wound (percent, either way) the model is called
+// inaccurate for the geometry.
+inline constexpr double kModelWarningPercent = 3.0;
+
+// The tooltip text for a reference result: «По виткам: 2,262 мГн (−0,5 %)», with a plain warning
+// added when the deviation exceeds kModelWarningPercent.
+std::string ReferenceToolTip(const ReferenceInductance& reference, double modelHenries);
 
 class CVitkorDlg : public CDialog, private PanelTransfer {
  public:
@@ -43,8 +55,10 @@ class CVitkorDlg : public CDialog, private PanelTransfer {
 
  private:
   void TransferPanelTexts(bool toTexts) override { UpdateData(toTexts); }
-  // A refused press: the panel's outputs are already empty; say why.
-  void ReportRefusal(const CalcOutcome& outcome);
+  // After a press: say why it was refused (its outputs are already empty), or check its result
+  // against the coil as wound.
+  void AfterPress(Panel panel, const CalcOutcome& outcome);
+  void ShowReference(Panel panel, bool refused);
   void PaintPicture(CDC& dc, int bitmapId, const RECT& rect);
 
   CoilEngine m_engine;  // the panel texts, the work record and the coefficient tables

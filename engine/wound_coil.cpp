@@ -1,0 +1,132 @@
+// Inductance over the real turns: filament formulas, and the grouped sum over layer pairs.
+#include "wound_coil.h"
+
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+
+namespace vitkor {
+namespace {
+
+constexpr double kMu0 = 4e-7 * std::numbers::pi;  // H/m, the classical value
+constexpr double kMillimetre = 1e-3;
+
+// Grover's function for parallel filaments: g(u) = u·asinh(u/d) − √(u² + d²).
+double ParallelTerm(double u, double d) {
+  return u * std::asinh(u / d) - std::hypot(u, d);
+}
+
+// The inductance between two turns: coaxial circles, or coaxial squares (same sides add, opposite
+// sides subtract, perpendicular sides contribute nothing). Sizes are radii or half-sides.
+double TurnMutual(CoilShape shape, double s1, double s2, double z) {
+  if (shape == CoilShape::Round) {
+    return CoaxialLoopMutual(s1, s2, z);
+  }
+  const double same = std::hypot(s1 - s2, z);
+  const double opposite = std::hypot(s1 + s2, z);
+  return 4 * (ParallelFilamentMutual(2 * s1, 2 * s2, same) -
+              ParallelFilamentMutual(2 * s1, 2 * s2, opposite));
+}
+
+double TurnSelf(CoilShape shape, double size, double rho) {
+  if (shape == CoilShape::Round) {
+    return RoundLoopSelf(size, rho);
+  }
+  const double side = 2 * size;
+  return 4 * (StraightWireSelf(side, rho) - ParallelFilamentMutual(side, side, side));
+}
+
+}  // namespace
+
+double CoaxialLoopMutual(double r1, double r2, double z) {
+  // M = μ0·√(r1·r2)·(2/k)·[(1 − k²/2)·K(k) − E(k)], k² = 4·r1·r2 / ((r1 + r2)² + z²). With the
+  // arithmetic-geometric mean, (1 − k²/2)·K − E = K·Σ_{n≥1} 2^(n−1)·c_n², every term positive,
+  // and c_{n+1} = c_n² / (4·a_{n+1}): nothing nearly equal is ever subtracted.
+  const double far = (r1 + r2) * (r1 + r2) + z * z;
+  const double k = std::sqrt(4 * r1 * r2 / far);
+  const double kComplement = std::sqrt(((r1 - r2) * (r1 - r2) + z * z) / far);
+  double a = (1 + kComplement) / 2;
+  double g = std::sqrt(kComplement);
+  double c = k * k / (4 * a);  // c_1 = (1 − k')/2
+  double weight = 1;
+  double sum = c * c;
+  for (int n = 0; n < 40 && c > 1e-17 * a; ++n) {
+    const double next = (a + g) / 2;
+    g = std::sqrt(a * g);
+    a = next;
+    c = c * c / (4 * a);
+    weight *= 2;
+    sum += weight * c * c;
+  }
+  const double ellipticK = std::numbers::pi / (2 * a);
+  return kMu0 * std::sqrt(r1 * r2) * (2 / k) * ellipticK * sum;
+}
+
+double ParallelFilamentMutual(double l1, double l2, double d) {
+  // Filaments on [−l1/2, l1/2] and [−l2/2, l2/2]: M = μ0/(2π)·[g((l1+l2)/2) − g((l1−l2)/2)].
+  return kMu0 / (2 * std::numbers::pi) *
+         (ParallelTerm((l1 + l2) / 2, d) - ParallelTerm((l1 - l2) / 2, d));
+}
+
+double StraightWireSelf(double l, double rho) {
+  return kMu0 / (2 * std::numbers::pi) *
+         (l * std::asinh(l / rho) - std::hypot(l, rho) + rho + l / 4);
+}
+
+double RoundLoopSelf(double r, double rho) {
+  return kMu0 * r * (std::log(8 * r / rho) - 1.75);
+}
+
+ReferenceInductance ComputeReferenceInductance(CoilShape shape, const WorkRecord& record) {
+  ReferenceInductance result;
+  const double w = record.m_wireDiameter;
+  const double inner = record.m_meanSize - record.m_thickness;
+  const double perLayerQuotient = record.m_length / w + 0.000001;
+  const double layerQuotient = record.m_thickness / w + 0.000001;
+  if (!(w > 0) || !(inner >= -1e-9 * record.m_meanSize) || !(perLayerQuotient >= 1) ||
+      !(layerQuotient >= 1) || perLayerQuotient > 2e9 || layerQuotient > 2e9) {
+    result.reason = "по виткам не рассчитывается: намотка не укладывается в размеры катушки";
+    return result;
+  }
+  const auto perLayer = static_cast<std::int64_t>(perLayerQuotient);
+  const auto layers = static_cast<std::int64_t>(layerQuotient);
+  if (perLayer * layers != record.m_turns) {
+    result.reason = "по виткам не рассчитывается: витки не раскладываются по слоям";
+    return result;
+  }
+  const double work = static_cast<double>(layers) * static_cast<double>(layers + 1) / 2 *
+                      static_cast<double>(perLayer);
+  if (work > kReferenceEvaluationLimit) {
+    result.reason = "по виткам не рассчитывается: слишком много витков (" +
+                    std::to_string(record.m_turns) + ") для быстрого расчёта";
+    return result;
+  }
+
+  const double pitch = w * kMillimetre;
+  const double rho = pitch / 2;
+  const auto size = [&](std::int64_t layer) {  // radius or half-side of layer 0, 1, …
+    return (inner / 2 + (static_cast<double>(layer) + 0.5) * w) * kMillimetre;
+  };
+  // Σ over both layers and both turns: for each pair of layers, the turns at axial offset Δ occur
+  // (n − |Δ|) times in each direction; a turn with itself is its self-inductance.
+  const auto n = static_cast<double>(perLayer);
+  double total = 0;
+  for (std::int64_t p = 0; p < layers; ++p) {
+    const double sp = size(p);
+    for (std::int64_t q = p; q < layers; ++q) {
+      const double sq = size(q);
+      double pair = p == q ? n * TurnSelf(shape, sp, rho) : n * TurnMutual(shape, sp, sq, 0);
+      for (std::int64_t offset = 1; offset < perLayer; ++offset) {
+        const double z = static_cast<double>(offset) * pitch;
+        pair += 2 * (n - static_cast<double>(offset)) * TurnMutual(shape, sp, sq, z);
+      }
+      total += p == q ? pair : 2 * pair;
+      result.evaluations += perLayer;
+    }
+  }
+  result.computed = true;
+  result.henries = total;
+  return result;
+}
+
+}  // namespace vitkor

@@ -1,0 +1,155 @@
+// The reference over the real turns against published values and direct numerical integration.
+#include "wound_coil.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "coefficient_tables.h"
+
+namespace vitkor {
+namespace {
+
+constexpr double kMu0 = 4e-7 * std::numbers::pi;
+constexpr double kPi = std::numbers::pi;
+
+// Neumann's formula for two coaxial circles, M = μ0/4π ∮∮ dl1·dl2 / r, reduced by symmetry to
+// one integral over the angle between the two points and taken by the trapezoidal rule, which
+// converges geometrically for a smooth periodic integrand.
+double NeumannCoaxial(double r1, double r2, double z) {
+  constexpr int kSteps = 200000;
+  double sum = 0;
+  for (int i = 0; i < kSteps; ++i) {
+    const double phi = 2 * kPi * i / kSteps;
+    sum += std::cos(phi) / std::sqrt(r1 * r1 + r2 * r2 - 2 * r1 * r2 * std::cos(phi) + z * z);
+  }
+  return kMu0 / 2 * r1 * r2 * sum * (2 * kPi / kSteps);
+}
+
+// Neumann's formula for two parallel filaments, M = μ0/4π ∫∫ dx1 dx2 / r, inner integral in
+// closed form (asinh) and the outer by Simpson's rule.
+double NeumannParallel(double l1, double l2, double d) {
+  constexpr int kSteps = 20000;
+  const auto inner = [&](double x) {
+    return std::asinh((l2 / 2 - x) / d) - std::asinh((-l2 / 2 - x) / d);
+  };
+  const double h = l1 / kSteps;
+  double sum = inner(-l1 / 2) + inner(l1 / 2);
+  for (int i = 1; i < kSteps; ++i) {
+    sum += (i % 2 == 1 ? 4 : 2) * inner(-l1 / 2 + i * h);
+  }
+  return kMu0 / (4 * kPi) * sum * h / 3;
+}
+
+TEST(FilamentTest, CoaxialCirclesAgreeWithNeumannIntegral) {
+  struct Case {
+    double r1, r2, z;
+  };
+  // Metres: neighbouring turns, neighbouring layers, far apart and very close.
+  for (const Case c : {Case{0.01, 0.01, 0.001}, Case{0.01, 0.012, 0.0005}, Case{0.02, 0.005, 0.05},
+                       Case{0.015, 0.0151, 0}, Case{0.1, 0.1, 0.0001}}) {
+    const double expected = NeumannCoaxial(c.r1, c.r2, c.z);
+    EXPECT_NEAR(CoaxialLoopMutual(c.r1, c.r2, c.z), expected, std::abs(expected) * 1e-9)
+        << c.r1 << " " << c.r2 << " " << c.z;
+  }
+}
+
+TEST(FilamentTest, ParallelFilamentsAgreeWithNeumannIntegral) {
+  struct Case {
+    double l1, l2, d;
+  };
+  for (const Case c : {Case{0.03, 0.03, 0.001}, Case{0.03, 0.034, 0.002}, Case{0.01, 0.05, 0.02},
+                       Case{0.04, 0.04, 0.04}}) {
+    const double expected = NeumannParallel(c.l1, c.l2, c.d);
+    EXPECT_NEAR(ParallelFilamentMutual(c.l1, c.l2, c.d), expected, std::abs(expected) * 1e-8)
+        << c.l1 << " " << c.l2 << " " << c.d;
+  }
+}
+
+WorkRecord Coil(double meanSize, double length, double thickness, int turns, double wire) {
+  WorkRecord record;
+  record.m_meanSize = meanSize;
+  record.m_length = length;
+  record.m_thickness = thickness;
+  record.m_turns = turns;
+  record.m_wireDiameter = wire;
+  return record;
+}
+
+TEST(ReferenceTest, GroverSquareLoop) {
+  // One square turn of side s in round wire of radius ρ (Grover):
+  // L = (2μ0·s/π)·(ln(s/ρ) + ρ/s − 0.52401), to O((ρ/s)²).
+  const double wire = 0.2;  // mm
+  const double side = 20;   // mm, the mean side of a one-layer, one-turn winding
+  const ReferenceInductance reference =
+      ComputeReferenceInductance(CoilShape::Square, Coil(side, wire, wire, 1, wire));
+  ASSERT_TRUE(reference.computed) << reference.reason;
+  const double s = side * 1e-3;
+  const double rho = wire / 2 * 1e-3;
+  const double grover = 2 * kMu0 * s / kPi * (std::log(s / rho) + rho / s - 0.52401);
+  EXPECT_NEAR(reference.henries, grover, grover * 1e-5);
+}
+
+TEST(ReferenceTest, SingleLayerIsTheCurrentSheetLessRosasCorrection) {
+  // A single layer of n turns at pitch p = w, length b = n·w equal to the diameter 2R. Rosa: the
+  // current sheet μ0·π·R²·n²/b·K (K = 0.688423 at b = 2R) exceeds the turns by μ0·R·n·(A + B),
+  // A = 5/4 − ln(2p/w) for round wire, B → 0,3379 for many turns (0,33 from a few hundred).
+  const int n = 300;
+  const double w = 1;  // mm
+  const double diameter = n * w;
+  const ReferenceInductance reference =
+      ComputeReferenceInductance(CoilShape::Round, Coil(diameter, n * w, w, n, w));
+  ASSERT_TRUE(reference.computed) << reference.reason;
+  const double radius = diameter / 2 * 1e-3;
+  const double b = n * w * 1e-3;
+  const double sheet = kMu0 * kPi * radius * radius * n * n / b * 0.688423;
+  const double rosa = kMu0 * radius * n * (1.25 - std::log(2.0) + 0.335);
+  EXPECT_NEAR(reference.henries, sheet - rosa, rosa * 0.03);
+  // The sheet value alone, i.e. Nagaoka's coefficient, within the size of the correction.
+  EXPECT_NEAR(reference.henries / sheet, 1.0, 0.005);
+}
+
+TEST(ReferenceTest, BrooksCoil) {
+  // Mean diameter 3c, square section b = c, uniform current: L = 0.025491·c·N² µH, c in cm.
+  const int side = 40;  // turns per layer and layers
+  const double w = 0.25;
+  const double c = side * w;  // mm
+  const ReferenceInductance reference =
+      ComputeReferenceInductance(CoilShape::Round, Coil(3 * c, c, c, side * side, w));
+  ASSERT_TRUE(reference.computed) << reference.reason;
+  const double brooks = 0.025491 * (c / 10) * side * side * side * side * 1e-6;
+  EXPECT_NEAR(reference.henries, brooks, brooks * 0.001);
+}
+
+TEST(ReferenceTest, AgreesWithTheModelOnOrdinaryCoils) {
+  CoefficientTables tables;
+  tables.Fill();
+  // Panel 1's default coil (seventeen layers of fifteen turns on a 29,98 mm bore).
+  WorkRecord round = Coil(29.98 + 17, 15, 17, 255, 1);
+  const ReferenceInductance reference = ComputeReferenceInductance(CoilShape::Round, round);
+  ASSERT_TRUE(reference.computed);
+  EXPECT_EQ(reference.evaluations, 17 * 18 / 2 * 15);
+  EXPECT_NEAR(reference.henries, 2.559e-3, 2.559e-3 * 0.01);
+}
+
+TEST(ReferenceTest, DeclinesWhatItCannotPlaceOrAffordToSum) {
+  const ReferenceInductance huge =
+      ComputeReferenceInductance(CoilShape::Round, Coil(500, 250, 250, 250000, 0.5));
+  EXPECT_FALSE(huge.computed);
+  EXPECT_NE(huge.reason.find("250000"), std::string::npos);
+  const ReferenceInductance mismatched =
+      ComputeReferenceInductance(CoilShape::Square, Coil(40, 15, 15, 224, 1));
+  EXPECT_FALSE(mismatched.computed);
+  const ReferenceInductance noWire =
+      ComputeReferenceInductance(CoilShape::Square, Coil(40, 15, 15, 225, 0));
+  EXPECT_FALSE(noWire.computed);
+}
+
+TEST(ReferenceTest, DeviationInPercent) {
+  EXPECT_DOUBLE_EQ(ModelDeviationPercent(1.01, 1.0), 1.0000000000000009);
+  EXPECT_NEAR(ModelDeviationPercent(2.5, 1.0), 150, 1e-12);
+}
+
+}  // namespace
+}  // namespace vitkor
