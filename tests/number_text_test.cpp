@@ -145,3 +145,17 @@ TEST(NumberTextSampleTest, ShortDecimalsReadAsTheirNearestDouble) {
 
 }  // namespace
 }  // namespace vitkor
+
+namespace vitkor {
+namespace {
+
+TEST(NumberTextTest, HugeExponentBehindManyLeadingZerosStillOverflows) {
+  // 0,(1 500 000 zeros)1 × 10^1 500 400 is 10^399: beyond the double range, so infinity. An
+  // exponent clamped too low once made the overflow look like an underflow and read as 0.
+  const std::string text = "0," + std::string(1'500'000, '0') + "1e1500400";
+  EXPECT_EQ(ParseNumber(text), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(ParseNumber("0," + std::string(1'500'000, '0') + "1e1500000"), 0.1);
+}
+
+}  // namespace
+}  // namespace vitkor
