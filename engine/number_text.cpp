@@ -176,22 +176,25 @@ bool FormatShortFixed(double value, int decimals, std::string& text) {
       ++whole;
     }
   }
-  std::array<char, 24> digits{};
-  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), whole);
-  (void)error;
-  std::string_view written(digits.data(), static_cast<std::size_t>(end - digits.data()));
-  const auto width = static_cast<std::size_t>(decimals) + 1;
-  text.clear();
-  if (std::signbit(value)) {
-    text.push_back('-');
+  // Digits written backwards into a buffer: the decimals, the comma, then the whole part (at
+  // least one digit), then the sign.
+  std::array<char, 32> buffer{};
+  char* first = buffer.data() + buffer.size();
+  for (int d = 0; d < decimals; ++d) {
+    *--first = static_cast<char>('0' + whole % 10);
+    whole /= 10;
   }
-  if (written.size() < width) {
-    text.append(width - written.size(), '0');
-  }
-  text.append(written);
   if (decimals > 0) {
-    text.insert(text.end() - decimals, ',');
+    *--first = ',';
   }
+  do {
+    *--first = static_cast<char>('0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  if (std::signbit(value)) {
+    *--first = '-';
+  }
+  text.assign(first, buffer.data() + buffer.size());
   return true;
 }
 

@@ -27,7 +27,7 @@ constexpr bool IsSizingPanel(Panel panel) {
 
 // The most evaluations one press may take; a press that needs more is refused. Ordinary presses
 // take from one to a few hundred.
-inline constexpr long kEvaluationCap = 1'000'000;
+inline constexpr long kEvaluationCap = 500'000;
 
 enum class InputField { Required, Wire, Inner, Length };
 
