@@ -1,11 +1,12 @@
 // The coil engine: the four panels' texts, the work record, the tables and the four calculators.
 //
-// A press runs one frame: the window's texts are copied into the panel texts (UpdateData(true)),
-// the panel's input texts are read with the decimal comma (number_text.h) into the work record,
-// one of two procedures searches the coil (wind whole layers onto a given bore, or move the mean
-// size of a well-proportioned coil on a 0.01 mm grid) over one of two evaluators (round or
-// square, coil_evaluators.h), ShowResults writes the panel's output texts, and the texts go back
-// to the window (UpdateData(false)). Without a window the texts are simply what was set.
+// A press runs one frame: the window's texts are copied into the panel texts (the dialog's
+// UpdateData(TRUE), through PanelTransfer), the panel's input texts are read with the decimal
+// comma (number_text.h) into the work record, one of two procedures searches the coil (wind whole
+// layers onto a given bore, or move the mean size of a well-proportioned coil on a 0.01 mm grid)
+// over one of two evaluators (round or square, coil_evaluators.h), ShowResults writes the panel's
+// output texts (or a refused press empties them), and the texts go back to the window
+// (UpdateData(FALSE)). Without a window the texts are simply what was set.
 #pragma once
 
 #include <array>
