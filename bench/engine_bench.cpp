@@ -1,4 +1,4 @@
-// Speed of a press on each panel, of one search step, of each evaluator, and of batch output.
+// Speed of presses, search steps, evaluators, worst cases, references over the turns, batches.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
