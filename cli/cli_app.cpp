@@ -11,8 +11,6 @@
 #include <string_view>
 
 #include "coil_engine.h"
-#include "number_text.h"
-#include "result_format.h"
 #include "wound_coil.h"
 
 namespace vitkor {
@@ -62,26 +60,16 @@ CalcOutcome Press(CoilEngine& engine, Panel panel, const std::vector<std::string
   return engine.Calculate(panel);
 }
 
-// The inductance of the coil as wound beside the model's: number, unit and deviation texts, or why
-// it was not computed.
-struct ReferenceTexts {
-  std::string inductance;
-  std::string unit;
-  std::string deviation;  // model ÷ reference − 1, percent
+// The inductance of the coil as wound beside the model's, as texts; `error` says why it was not
+// computed.
+struct ReferenceOutput {
+  ReferenceTexts texts;
   std::string error;
 };
 
-ReferenceTexts Reference(const CoilEngine& engine, Panel panel) {
-  ReferenceTexts texts;
+ReferenceOutput Reference(const CoilEngine& engine, Panel panel) {
   const ReferenceInductance reference = ComputeReferenceInductance(ShapeOf(panel), engine.Record());
-  if (!reference.computed) {
-    texts.error = reference.reason;
-    return texts;
-  }
-  FormatInductance(reference.henries, texts.inductance, texts.unit);
-  texts.deviation =
-      FormatFixed(ModelDeviationPercent(engine.Record().m_inductance, reference.henries), 1);
-  return texts;
+  return {FormatReference(reference, engine.Record().m_inductance), reference.reason};
 }
 
 Json ResultJson(const CoilEngine& engine, Panel panel, bool withReference) {
@@ -95,11 +83,11 @@ Json ResultJson(const CoilEngine& engine, Panel panel, bool withReference) {
     }
   }
   if (withReference) {
-    const ReferenceTexts reference = Reference(engine, panel);
+    const ReferenceOutput reference = Reference(engine, panel);
     if (reference.error.empty()) {
-      result["reference_inductance"] = reference.inductance;
-      result["reference_unit"] = reference.unit;
-      result["reference_deviation"] = reference.deviation;
+      result["reference_inductance"] = reference.texts.inductance;
+      result["reference_unit"] = reference.texts.unit;
+      result["reference_deviation"] = reference.texts.deviation;
     } else {
       result["reference_error"] = reference.error;
     }
@@ -127,10 +115,11 @@ void WritePlain(const CoilEngine& engine, Panel panel, bool withReference, std::
     }
   }
   if (withReference) {
-    const ReferenceTexts reference = Reference(engine, panel);
+    const ReferenceOutput reference = Reference(engine, panel);
     if (reference.error.empty()) {
-      out << "reference_inductance: " << reference.inductance << ' ' << reference.unit << '\n'
-          << "reference_deviation: " << reference.deviation << " %\n";
+      out << "reference_inductance: " << reference.texts.inductance << ' ' << reference.texts.unit
+          << '\n'
+          << "reference_deviation: " << reference.texts.deviation << " %\n";
     } else {
       out << "reference_error: " << reference.error << '\n';
     }

@@ -7,6 +7,7 @@
 #include "coil_evaluators.h"
 #include "number_text.h"
 #include "result_format.h"
+#include "whole_counts.h"
 
 namespace vitkor {
 
@@ -64,11 +65,7 @@ void CoilEngine::SnapToHundredths(Panel panel) {
 
 void CoilEngine::Evaluate(CoilShape shape, CalcOutcome& outcome) {
   ++outcome.evaluations;
-  if (shape == CoilShape::Round) {
-    CalcRoundCoil(m_tables, m_record);
-  } else {
-    CalcSquareCoil(m_record);
-  }
+  CalcCoil(shape, m_tables, m_record);
 }
 
 bool CoilEngine::MeanSizeInDomain(CoilShape shape) const {
@@ -77,15 +74,6 @@ bool CoilEngine::MeanSizeInDomain(CoilShape shape) const {
     return false;
   }
   return shape == CoilShape::Square || m_record.m_thickness / a < 1.05;
-}
-
-std::optional<std::int32_t> TruncateToInt32(double value) {
-  // The open interval (INT32_MIN − 1, INT32_MAX + 1) truncates into range; NaN fails both tests.
-  constexpr double kAbove = 2147483648.0;
-  if (!(value > -kAbove - 1 && value < kAbove)) {
-    return std::nullopt;
-  }
-  return static_cast<std::int32_t>(value);
 }
 
 std::optional<double> RoundToWire(double x, double w) {

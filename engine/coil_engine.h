@@ -97,7 +97,4 @@ class CoilEngine {
 // else f + w. Empty when x / w is beyond the 32-bit range.
 std::optional<double> RoundToWire(double x, double w);
 
-// Truncation toward zero into a 32-bit signed integer; empty when out of range or not a number.
-std::optional<std::int32_t> TruncateToInt32(double value);
-
 }  // namespace vitkor

@@ -48,4 +48,12 @@ void CalcSquareCoil(WorkRecord& record) {
   SetWireResistance(record);
 }
 
+void CalcCoil(CoilShape shape, const CoefficientTables& tables, WorkRecord& record) {
+  if (shape == CoilShape::Round) {
+    CalcRoundCoil(tables, record);
+  } else {
+    CalcSquareCoil(record);
+  }
+}
+
 }  // namespace vitkor

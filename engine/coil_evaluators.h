@@ -2,6 +2,7 @@
 #pragma once
 
 #include "coefficient_tables.h"
+#include "panel.h"
 #include "work_record.h"
 
 namespace vitkor {
@@ -15,5 +16,8 @@ void CalcRoundCoil(const CoefficientTables& tables, WorkRecord& record);
 // Square multilayer coil, closed logarithmic formula. Same members as CalcRoundCoil.
 // Domain: a > 0, b + c > 0, w ≠ 0.
 void CalcSquareCoil(WorkRecord& record);
+
+// The evaluator of the shape: CalcRoundCoil or CalcSquareCoil.
+void CalcCoil(CoilShape shape, const CoefficientTables& tables, WorkRecord& record);
 
 }  // namespace vitkor

@@ -3,17 +3,13 @@
 // it just reaches the required inductance (panels 0 and 3).
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "coil_engine.h"
 #include "number_text.h"
+#include "whole_counts.h"
 
 namespace vitkor {
 namespace {
-
-// Added to a quotient that is meant to be whole before it is truncated into a count, so that one
-// falling a hair short in double arithmetic (0.7 / 0.1) still counts as the whole number.
-constexpr double kWholeSlack = 0.000001;
 
 constexpr double kGridStep = 0.01;  // mm
 
@@ -21,16 +17,6 @@ constexpr double kGridStep = 0.01;  // mm
 // being the shape's inductance of a coil with b = c = e, a = 3e and N = (e/w)² turns.
 constexpr double EstimateCoefficient(CoilShape shape) {
   return shape == CoilShape::Round ? 25.5 : 30.7311626;
-}
-
-// Turns per layer times layers, or empty when the product leaves the 32-bit range.
-std::optional<std::int32_t> TurnCount(std::int32_t perLayer, std::int32_t layers) {
-  const std::int64_t turns = static_cast<std::int64_t>(perLayer) * layers;
-  if (turns > std::numeric_limits<std::int32_t>::max() ||
-      turns < std::numeric_limits<std::int32_t>::min()) {
-    return std::nullopt;
-  }
-  return static_cast<std::int32_t>(turns);
 }
 
 CalcOutcome Refuse(CalcOutcome outcome, Refusal reason, InputField field) {
@@ -65,7 +51,7 @@ CalcOutcome CoilEngine::WindLayers(Panel panel) {
   if (d < 0) {
     return Refuse(outcome, Refusal::InnerNegative, InputField::Inner);
   }
-  const std::optional<std::int32_t> perLayer = TruncateToInt32(r.m_length / w + kWholeSlack);
+  const std::optional<std::int32_t> perLayer = WholeCount(r.m_length / w);
   if (!perLayer) {
     return Refuse(outcome, Refusal::TooManyTurns, InputField::Length);
   }
@@ -76,8 +62,8 @@ CalcOutcome CoilEngine::WindLayers(Panel panel) {
   r.m_meanSize = d + w;
   for (;;) {
     r.m_thickness = r.m_meanSize - d;
-    const std::optional<std::int32_t> layers = TruncateToInt32(r.m_thickness / w + kWholeSlack);
-    const std::optional<std::int32_t> turns = layers ? TurnCount(*perLayer, *layers) : std::nullopt;
+    const std::optional<std::int32_t> layers = WholeCount(r.m_thickness / w);
+    const std::optional<std::int32_t> turns = TurnCount(perLayer, layers);
     if (!turns) {
       return Refuse(outcome, Refusal::TooManyTurns, InputField::Required);
     }
@@ -137,10 +123,9 @@ CalcOutcome CoilEngine::SizeForInductance(Panel panel) {
     return Refuse(outcome, Refusal::TooManyTurns, InputField::Required);
   }
   r.m_thickness = *thickness;
-  const std::optional<std::int32_t> perLayer = TruncateToInt32(r.m_length / w + kWholeSlack);
-  const std::optional<std::int32_t> layers = TruncateToInt32(r.m_thickness / w + kWholeSlack);
-  const std::optional<std::int32_t> turns =
-      perLayer && layers ? TurnCount(*perLayer, *layers) : std::nullopt;
+  const std::optional<std::int32_t> perLayer = WholeCount(r.m_length / w);
+  const std::optional<std::int32_t> layers = WholeCount(r.m_thickness / w);
+  const std::optional<std::int32_t> turns = TurnCount(perLayer, layers);
   if (!turns) {
     return Refuse(outcome, Refusal::TooManyTurns, InputField::Required);
   }

@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <numbers>
 
+#include "number_text.h"
+#include "result_format.h"
+#include "whole_counts.h"
+
 namespace vitkor {
 namespace {
 
@@ -81,16 +85,16 @@ ReferenceInductance ComputeReferenceInductance(CoilShape shape, const WorkRecord
   ReferenceInductance result;
   const double w = record.m_wireDiameter;
   const double inner = record.m_meanSize - record.m_thickness;
-  const double perLayerQuotient = record.m_length / w + 0.000001;
-  const double layerQuotient = record.m_thickness / w + 0.000001;
-  if (!(w > 0) || !(inner >= -1e-9 * record.m_meanSize) || !(perLayerQuotient >= 1) ||
-      !(layerQuotient >= 1) || perLayerQuotient > 2e9 || layerQuotient > 2e9) {
+  const std::optional<std::int32_t> perLayerCount = WholeCount(record.m_length / w);
+  const std::optional<std::int32_t> layerCount = WholeCount(record.m_thickness / w);
+  if (!(w > 0) || !(inner >= -1e-9 * record.m_meanSize) || !perLayerCount || !layerCount ||
+      *perLayerCount < 1 || *layerCount < 1) {
     result.reason = "по виткам не рассчитывается: намотка не укладывается в размеры катушки";
     return result;
   }
-  const auto perLayer = static_cast<std::int64_t>(perLayerQuotient);
-  const auto layers = static_cast<std::int64_t>(layerQuotient);
-  if (perLayer * layers != record.m_turns) {
+  const std::int64_t perLayer = *perLayerCount;
+  const std::int64_t layers = *layerCount;
+  if (TurnCount(perLayerCount, layerCount) != record.m_turns) {
     result.reason = "по виткам не рассчитывается: витки не раскладываются по слоям";
     return result;
   }
@@ -127,6 +131,20 @@ ReferenceInductance ComputeReferenceInductance(CoilShape shape, const WorkRecord
   result.computed = true;
   result.henries = total;
   return result;
+}
+
+ReferenceTexts FormatReference(const ReferenceInductance& reference, double modelHenries) {
+  ReferenceTexts texts;
+  if (reference.computed) {
+    FormatInductance(reference.henries, texts.inductance, texts.unit);
+    texts.deviation = FormatFixed(ModelDeviationPercent(modelHenries, reference.henries), 1);
+  }
+  return texts;
+}
+
+bool ModelInaccurate(const ReferenceInductance& reference, double modelHenries) {
+  return reference.computed &&
+         std::abs(ModelDeviationPercent(modelHenries, reference.henries)) > kModelWarningPercent;
 }
 
 }  // namespace vitkor

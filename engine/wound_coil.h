@@ -49,4 +49,19 @@ inline double ModelDeviationPercent(double model, double reference) {
   return (model / reference - 1) * 100;
 }
 
+// The reference as texts: number and unit by the inductance rule, and the deviation with "%.1f";
+// all empty when it was not computed.
+struct ReferenceTexts {
+  std::string inductance;
+  std::string unit;
+  std::string deviation;
+};
+ReferenceTexts FormatReference(const ReferenceInductance& reference, double modelHenries);
+
+// Beyond this deviation from the coil as wound (percent, either way) the model is called
+// inaccurate for the geometry.
+inline constexpr double kModelWarningPercent = 3.0;
+
+bool ModelInaccurate(const ReferenceInductance& reference, double modelHenries);
+
 }  // namespace vitkor

@@ -317,10 +317,6 @@ void CDialog::SetIcon(const HICON& icon, bool) {
   m_window->setWindowIcon(icon);
 }
 
-void CDialog::Invalidate() {
-  m_window->update();
-}
-
 void CDialog::SendIconEraseBkgnd(CDC& dc) {
   RECT client{};
   GetClientRect(&client);

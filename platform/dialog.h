@@ -100,7 +100,6 @@ class CDialog {
   void GetClientRect(RECT* rect) const;
   bool IsIconic() const;
   void SetIcon(const HICON& icon, bool bigIcon);
-  void Invalidate();
   // Lets the dialog erase the background of its minimised image (the window's own colour).
   void SendIconEraseBkgnd(CDC& dc);
   // The tooltip of control `id`; an empty text removes it.

@@ -265,11 +265,7 @@ class TieTest : public EngineTest {
     record.m_thickness = c;
     record.m_turns = n;
     record.m_wireDiameter = w;
-    if (shape == CoilShape::Round) {
-      CalcRoundCoil(engine.Tables(), record);
-    } else {
-      CalcSquareCoil(record);
-    }
+    CalcCoil(shape, engine.Tables(), record);
     return record.m_inductance * 1000000;
   }
 };

@@ -33,11 +33,7 @@ class InvariantTest : public EngineTest {
     return record.m_inductance * 1000000;
   }
   void Evaluate(CoilShape shape, WorkRecord& record) const {
-    if (shape == CoilShape::Round) {
-      CalcRoundCoil(engine.Tables(), record);
-    } else {
-      CalcSquareCoil(record);
-    }
+    CalcCoil(shape, engine.Tables(), record);
   }
 
   // Every output text of the panel reads back to itself with its own number of decimals.

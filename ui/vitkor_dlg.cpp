@@ -1,13 +1,11 @@
 // CVitkorDlg: bindings of the forty controls, the message map, initialisation and the pictures.
 #include "vitkor_dlg.h"
 
+#include <string_view>
+
 #include "main_dialog_template.h"
-#include "resources.h"
-
-#include <cmath>
-
 #include "number_text.h"
-#include "result_format.h"
+#include "resources.h"
 
 namespace vitkor {
 namespace {
@@ -141,25 +139,24 @@ void CVitkorDlg::ShowReference(Panel panel, bool refused) {
   const ReferenceInductance reference =
       ComputeReferenceInductance(ShapeOf(panel), m_engine.Record());
   SetToolTip(field, ReferenceToolTip(reference, model));
-  SetWarningMark(
-      field, reference.computed &&
-                 std::abs(ModelDeviationPercent(model, reference.henries)) > kModelWarningPercent);
+  SetWarningMark(field, ModelInaccurate(reference, model));
 }
 
 std::string ReferenceToolTip(const ReferenceInductance& reference, double modelHenries) {
   if (!reference.computed) {
     return "По виткам: " + reference.reason;
   }
-  std::string number;
-  std::string unit;
-  FormatInductance(reference.henries, number, unit);
-  const double deviation = ModelDeviationPercent(modelHenries, reference.henries);
-  std::string percent = FormatFixed(std::abs(deviation), 1);
-  if (percent != "0,0") {
-    percent.insert(0, deviation < 0 ? "\u2212" : "+");  // a true minus sign, as in print
+  const ReferenceTexts texts = FormatReference(reference, modelHenries);
+  // A true minus sign, as in print, a plus for deviations upward, no sign on a zero.
+  std::string_view digits = texts.deviation;
+  const bool negative = digits.starts_with('-');
+  if (negative) {
+    digits.remove_prefix(1);
   }
-  std::string text = "По виткам: " + number + " " + unit + " (" + percent + " %)";
-  if (std::abs(deviation) > kModelWarningPercent) {
+  const char* sign = digits == "0,0" ? "" : negative ? "\u2212" : "+";
+  std::string text = "По виткам: " + texts.inductance + " " + texts.unit + " (" + sign +
+                     std::string(digits) + " %)";
+  if (ModelInaccurate(reference, modelHenries)) {
     text += "\nМодель неточна для такой геометрии: расчёт по виткам отличается более чем на " +
             FormatFixed(kModelWarningPercent, 0) + " %.";
   }

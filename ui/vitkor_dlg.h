@@ -23,10 +23,6 @@ std::span<const PanelBinding> PanelBindings();
 // The inductance result field of each panel, which carries the check against the coil as wound.
 inline constexpr int kInductanceFieldIds[kPanelCount] = {1006, 1019, 1027, 1040};
 
-// Beyond this deviation from the coil as wound (percent, either way) the model is called
-// inaccurate for the geometry.
-inline constexpr double kModelWarningPercent = 3.0;
-
 // The tooltip text for a reference result: «По виткам: 2,262 мГн (−0,5 %)», with a plain warning
 // added when the deviation exceeds kModelWarningPercent.
 std::string ReferenceToolTip(const ReferenceInductance& reference, double modelHenries);
