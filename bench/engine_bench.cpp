@@ -12,23 +12,19 @@
 namespace vitkor {
 namespace {
 
-CoilEngine& FilledEngine() {
-  static CoilEngine engine = [] {
-    CoilEngine e;
-    e.FillTables();
-    return e;
-  }();
+const CoilEngine& Engine() {
+  static const CoilEngine engine;
   return engine;
 }
 
 void BM_PressDefaults(benchmark::State& state) {
-  CoilEngine& engine = FilledEngine();
   const Panel panel = static_cast<Panel>(state.range(0));
+  const PanelInputs inputs = InitialInputs(panel);
   long steps = 0;
   for (auto _ : state) {
-    const CalcOutcome outcome = engine.Calculate(panel);
-    steps = outcome.steps;
-    benchmark::DoNotOptimize(engine.m_textTurns[panel]);
+    const PressResult result = Engine().Press(panel, inputs);
+    steps = result.outcome.steps;
+    benchmark::DoNotOptimize(result.outputs.turns);
   }
   state.counters["steps"] = static_cast<double>(steps);
 }
@@ -37,16 +33,13 @@ BENCHMARK(BM_PressDefaults)->DenseRange(0, 3)->ArgName("panel");
 // 2250 µH with 10 mm wire on the square sizing panel: 524 steps of 0.01 mm; the per-step figure
 // is this press's time over its steps.
 void BM_CoarseWireSearch(benchmark::State& state) {
-  CoilEngine engine;
-  engine.FillTables();
-  engine.m_textWire[PanelSquareOptimal] = "10";
   long steps = 0;
   for (auto _ : state) {
-    steps = engine.OnCalcSquareOptimal().steps;
+    steps = Engine().Press(PanelSquareOptimal, {"2250", "10"}).outcome.steps;
   }
   state.counters["steps"] = static_cast<double>(steps);
   state.counters["per_step"] =
-      benchmark::Counter(static_cast<double>(steps) * state.iterations(),
+      benchmark::Counter(static_cast<double>(steps) * static_cast<double>(state.iterations()),
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_CoarseWireSearch);
@@ -71,15 +64,10 @@ constexpr WorstCase kWorstCases[] = {
 
 void BM_WorstCase(benchmark::State& state) {
   const WorstCase& c = kWorstCases[state.range(0)];
-  CoilEngine engine;
-  engine.FillTables();
-  engine.m_textRequired[c.panel] = c.required;
-  engine.m_textWire[c.panel] = c.wire;
-  engine.m_textInner[c.panel] = c.inner;
-  engine.m_textLength[c.panel] = c.length;
+  const PanelInputs inputs{c.required, c.wire, c.inner, c.length};
   CalcOutcome outcome;
   for (auto _ : state) {
-    outcome = engine.Calculate(c.panel);
+    outcome = Engine().Press(c.panel, inputs).outcome;
   }
   state.SetLabel(c.name);
   state.counters["evaluations"] = static_cast<double>(outcome.evaluations);
@@ -98,10 +86,9 @@ WorkRecord DefaultRoundCoil() {
 }
 
 void BM_CalcRoundCoil(benchmark::State& state) {
-  const CoilEngine& engine = FilledEngine();
   WorkRecord record = DefaultRoundCoil();
   for (auto _ : state) {
-    CalcRoundCoil(engine.Tables(), record);
+    CalcRoundCoil(Engine().Tables(), record);
     benchmark::DoNotOptimize(record.m_inductance);
     benchmark::ClobberMemory();  // the next call reads its inputs afresh
   }
@@ -149,19 +136,22 @@ void BM_ReferenceInductance(benchmark::State& state) {
   const auto shape = state.range(0) == 0 ? CoilShape::Round : CoilShape::Square;
   const auto perLayer = static_cast<int>(state.range(1));
   const int layers = perLayer + (perLayer == 159 ? 1 : perLayer == 15 ? 2 : 1);
-  WorkRecord record;
-  record.m_wireDiameter = 1;
-  record.m_length = perLayer;
-  record.m_thickness = layers;
-  record.m_meanSize = 30 + layers;
-  record.m_turns = perLayer * layers;
+  const FoundCoil coil{.shape = shape,
+                       .wireDiameter = 1,
+                       .innerSize = 30,
+                       .meanSize = 30.0 + layers,
+                       .length = static_cast<double>(perLayer),
+                       .thickness = static_cast<double>(layers),
+                       .turnsPerLayer = perLayer,
+                       .layers = layers,
+                       .turns = perLayer * layers};
   long evaluations = 0;
   for (auto _ : state) {
-    const ReferenceInductance reference = ComputeReferenceInductance(shape, record);
+    const ReferenceInductance reference = ComputeReferenceInductance(coil);
     evaluations = reference.evaluations;
     benchmark::DoNotOptimize(reference.henries);
   }
-  state.counters["turns"] = record.m_turns;
+  state.counters["turns"] = coil.turns;
   state.counters["evaluations"] = static_cast<double>(evaluations);
 }
 BENCHMARK(BM_ReferenceInductance)

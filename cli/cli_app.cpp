@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "coil_engine.h"
+#include "reference_report.h"
 #include "wound_coil.h"
 
 namespace vitkor {
@@ -34,65 +35,56 @@ std::size_t InputCount(Panel panel) {
   return IsSizingPanel(panel) ? 2 : 4;
 }
 
-// One output line or key, in the order ShowResults writes the texts.
+// One output line or key, in the order the panel shows its results.
 struct OutputText {
   const char* key;
-  const PanelStrings CoilEngine::*texts;
+  std::string PanelOutputs::*text;
   bool sizingOnly;
 };
 constexpr OutputText kOutputs[] = {
-    {"turns", &CoilEngine::m_textTurns, false},
-    {"resistance", &CoilEngine::m_textResistance, false},
-    {"length", &CoilEngine::m_textLength, true},
-    {"inner", &CoilEngine::m_textInner, true},
-    {"outer", &CoilEngine::m_textOuter, false},
-    {"wire_length", &CoilEngine::m_textWireLength, false},
+    {"turns", &PanelOutputs::turns, false},
+    {"resistance", &PanelOutputs::resistance, false},
+    {"length", &PanelOutputs::length, true},
+    {"inner", &PanelOutputs::inner, true},
+    {"outer", &PanelOutputs::outer, false},
+    {"wire_length", &PanelOutputs::wireLength, false},
 };
 
-// Sets the panel's input texts and presses its button.
-CalcOutcome Press(CoilEngine& engine, Panel panel, const std::vector<std::string>& inputs) {
-  engine.m_textRequired[panel] = inputs[0];
-  engine.m_textWire[panel] = inputs[1];
+// The panel texts in the order the command line takes them: REQUIRED WIRE [INNER LENGTH].
+PanelInputs InputsFrom(Panel panel, const std::vector<std::string>& texts) {
+  PanelInputs inputs{texts[0], texts[1], {}, {}};
   if (!IsSizingPanel(panel)) {
-    engine.m_textInner[panel] = inputs[2];
-    engine.m_textLength[panel] = inputs[3];
+    inputs.inner = texts[2];
+    inputs.length = texts[3];
   }
-  return engine.Calculate(panel);
+  return inputs;
 }
 
-// The inductance of the coil as wound beside the model's, as texts; `error` says why it was not
-// computed.
-struct ReferenceOutput {
-  ReferenceTexts texts;
-  std::string error;
-};
-
-ReferenceOutput Reference(const CoilEngine& engine, Panel panel) {
-  const ReferenceInductance reference = ComputeReferenceInductance(ShapeOf(panel), engine.Record());
-  return {FormatReference(reference, engine.Record().m_inductance), reference.reason};
+ReferenceTexts Reference(const FoundCoil& coil) {
+  return FormatReference(ComputeReferenceInductance(coil), coil.inductance);
 }
 
-Json ResultJson(const CoilEngine& engine, Panel panel, bool withReference) {
-  Json result;
-  result["panel"] = kPanelNames[panel];
-  result["inductance"] = engine.m_textInductance[panel];
-  result["unit"] = engine.m_textUnit[panel];
+Json ResultJson(Panel panel, const PressResult& result, bool withReference) {
+  Json json;
+  json["panel"] = kPanelNames[panel];
+  json["inductance"] = result.outputs.inductance;
+  json["unit"] = result.outputs.unit;
   for (const OutputText& output : kOutputs) {
     if (!output.sizingOnly || IsSizingPanel(panel)) {
-      result[output.key] = (engine.*output.texts)[panel];
+      json[output.key] = result.outputs.*output.text;
     }
   }
   if (withReference) {
-    const ReferenceOutput reference = Reference(engine, panel);
-    if (reference.error.empty()) {
-      result["reference_inductance"] = reference.texts.inductance;
-      result["reference_unit"] = reference.texts.unit;
-      result["reference_deviation"] = reference.texts.deviation;
+    const ReferenceTexts reference = Reference(*result.coil);
+    if (reference.unavailable.empty()) {
+      json["reference_inductance"] = reference.inductance;
+      json["reference_unit"] = reference.unit;
+      json["reference_deviation"] = reference.deviation;
     } else {
-      result["reference_error"] = reference.error;
+      json["reference_error"] = reference.unavailable;
     }
   }
-  return result;
+  return json;
 }
 
 Json ErrorJson(std::string_view panel, const std::string& message) {
@@ -106,22 +98,20 @@ std::string Dump(const Json& json) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-void WritePlain(const CoilEngine& engine, Panel panel, bool withReference, std::ostream& out) {
-  out << "inductance: " << engine.m_textInductance[panel] << ' ' << engine.m_textUnit[panel]
-      << '\n';
+void WritePlain(Panel panel, const PressResult& result, bool withReference, std::ostream& out) {
+  out << "inductance: " << result.outputs.inductance << ' ' << result.outputs.unit << '\n';
   for (const OutputText& output : kOutputs) {
     if (!output.sizingOnly || IsSizingPanel(panel)) {
-      out << output.key << ": " << (engine.*output.texts)[panel] << '\n';
+      out << output.key << ": " << result.outputs.*output.text << '\n';
     }
   }
   if (withReference) {
-    const ReferenceOutput reference = Reference(engine, panel);
-    if (reference.error.empty()) {
-      out << "reference_inductance: " << reference.texts.inductance << ' ' << reference.texts.unit
-          << '\n'
-          << "reference_deviation: " << reference.texts.deviation << " %\n";
+    const ReferenceTexts reference = Reference(*result.coil);
+    if (reference.unavailable.empty()) {
+      out << "reference_inductance: " << reference.inductance << ' ' << reference.unit << '\n'
+          << "reference_deviation: " << reference.deviation << " %\n";
     } else {
-      out << "reference_error: " << reference.error << '\n';
+      out << "reference_error: " << reference.unavailable << '\n';
     }
   }
 }
@@ -140,12 +130,16 @@ std::vector<std::string> SplitTabs(std::string_view line) {
 }
 
 // Lines PANEL<TAB>REQUIRED<TAB>WIRE[<TAB>INNER<TAB>LENGTH], one JSON object out per line.
-int RunBatch(CoilEngine& engine, bool withReference, std::istream& in, std::ostream& out) {
+// Blank lines are skipped.
+int RunBatch(const CoilEngine& engine, bool withReference, std::istream& in, std::ostream& out) {
   int status = kExitOk;
   std::string line;
   for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
     if (!line.empty() && line.back() == '\r') {
       line.pop_back();
+    }
+    if (line.find_first_not_of(" \t") == std::string::npos) {
+      continue;
     }
     std::vector<std::string> fields = SplitTabs(line);
     const std::string name = fields.front();
@@ -164,12 +158,12 @@ int RunBatch(CoilEngine& engine, bool withReference, std::istream& in, std::ostr
       status = kExitRefused;
       continue;
     }
-    const CalcOutcome outcome = Press(engine, *panel, fields);
-    if (outcome.Refused()) {
-      out << Dump(ErrorJson(name, outcome.message)) << '\n';
+    const PressResult result = engine.Press(*panel, InputsFrom(*panel, fields));
+    if (result.outcome.Refused()) {
+      out << Dump(ErrorJson(name, result.outcome.message)) << '\n';
       status = kExitRefused;
     } else {
-      out << Dump(ResultJson(engine, *panel, withReference)) << '\n';
+      out << Dump(ResultJson(*panel, result, withReference)) << '\n';
     }
   }
   return status;
@@ -238,8 +232,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     return kExitUsage;
   }
 
-  CoilEngine engine;
-  engine.FillTables();
+  const CoilEngine engine;
   if (batch) {
     if (!positional.empty() || json) {
       err << "vitkor-cli: --batch takes no other arguments\n";
@@ -264,18 +257,18 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
                                   : " texts: REQUIRED WIRE INNER LENGTH\n");
     return kExitUsage;
   }
-  const CalcOutcome outcome = Press(engine, *panel, inputs);
-  if (outcome.Refused()) {
+  const PressResult result = engine.Press(*panel, InputsFrom(*panel, inputs));
+  if (result.outcome.Refused()) {
     if (json) {
-      out << Dump(ErrorJson(positional.front(), outcome.message)) << '\n';
+      out << Dump(ErrorJson(positional.front(), result.outcome.message)) << '\n';
     }
-    err << outcome.message << '\n';
+    err << result.outcome.message << '\n';
     return kExitRefused;
   }
   if (json) {
-    out << Dump(ResultJson(engine, *panel, reference)) << '\n';
+    out << Dump(ResultJson(*panel, result, reference)) << '\n';
   } else {
-    WritePlain(engine, *panel, reference, out);
+    WritePlain(*panel, result, reference, out);
   }
   return kExitOk;
 }

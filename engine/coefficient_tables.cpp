@@ -5,12 +5,16 @@
 #include <cmath>
 #include <numbers>
 
+#include "elliptic.h"
+
 namespace vitkor {
 namespace {
 
 // Depth corrections, four decimals, as published for windings of uniform current density. Column 0
-// (zero depth), column 21, row 21, row 0 of the flat table and its row 20 are derived in Fill().
-// Rows 0 to 20, columns 1 to 20 of the long table.
+// (zero depth), column 21, row 21, row 0 of the flat table and its row 20 are derived by the constructor.
+// Rows 0 to 20, columns 1 to 20 of the long table. Row 1 (c/b = 0.05) keeps its published 15th
+// value 0.3125, although it breaks the row's smoothness: these are the tabulated values, kept as
+// published.
 constexpr double kDepthLongCore[21][20] = {
     {0.0325, 0.0633, 0.0925, 0.1200, 0.1458, 0.1700, 0.1925, 0.2133, 0.2325, 0.2500,
      0.2658, 0.2800, 0.2925, 0.3033, 0.3125, 0.3200, 0.3258, 0.3300, 0.3325, 0.3333},
@@ -56,7 +60,9 @@ constexpr double kDepthLongCore[21][20] = {
      0.2217, 0.2378, 0.2530, 0.2672, 0.2804, 0.2924, 0.3031, 0.3126, 0.3209, 0.3281},
 };
 
-// Rows 1 to 19, columns 1 to 20 of the flat table.
+// Rows 1 to 19, columns 1 to 20 of the flat table. Row 3 (b/c = 0.15), 11th value 0.1023, and
+// row 16 (b/c = 0.80), 15th value 0.2665, break their rows' smoothness; they are the tabulated
+// values, kept as published.
 constexpr double kDepthFlatCore[19][20] = {
     {0.0045, 0.0090, 0.0134, 0.0178, 0.0226, 0.0269, 0.0314, 0.0359, 0.0398, 0.0436,
      0.0484, 0.0529, 0.0572, 0.0613, 0.0653, 0.0692, 0.0730, 0.0767, 0.0803, 0.0839},
@@ -120,28 +126,15 @@ double NagaokaCoefficient(double diameter, double length) {
   const double hypotenuse = std::hypot(diameter, length);
   const double m = diameter / hypotenuse;          // modulus
   const double mComplement = length / hypotenuse;  // complementary modulus
-  // Arithmetic-geometric mean: F = π / (2·AGM(1, m')), E = F·(1 − Σ 2^(n−1)·c_n²) with c_0 = m.
-  // F − E is then F·Σ, which avoids subtracting two nearly equal integrals.
-  double an = 1.0;
-  double gn = mComplement;
-  double weight = 0.5;
-  double sum = weight * m * m;
-  for (int iteration = 0; iteration < 64 && an - gn > 1e-17 * an; ++iteration) {
-    const double cn = (an - gn) / 2;
-    const double next = (an + gn) / 2;
-    gn = std::sqrt(an * gn);
-    an = next;
-    weight *= 2;
-    sum += weight * cn * cn;
-  }
-  const double f = std::numbers::pi / (2 * an);
-  const double fMinusE = f * sum;
+  const EllipticAgm agm = CompleteEllipticAgm(m, mComplement);
+  const double f = agm.ellipticK;
+  const double fMinusE = f * (m * m / 2 + agm.series);
   const double e = f - fMinusE;
   const double ratio = (mComplement * mComplement) / (m * m);
   return 4 / (3 * std::numbers::pi * mComplement) * (ratio * fMinusE + e - m);
 }
 
-void CoefficientTables::Fill() {
+CoefficientTables::CoefficientTables() {
   m_nagaokaShort[0] = 0.0;
   m_nagaokaLong[0] = 1.0;
   for (int i = 1; i <= 100; ++i) {

@@ -8,13 +8,13 @@ namespace vitkor {
 // depth/mean diameter (step 0.05). Each table carries one repeated entry, row or column past its
 // grid so that interpolating exactly at the upper end stays inside the array.
 struct CoefficientTables {
-  double m_nagaokaShort[102] = {};
-  double m_nagaokaLong[101] = {};
-  double m_depthCorrLong[22][22] = {};
-  double m_depthCorrFlat[22][22] = {};
+  double m_nagaokaShort[102];
+  double m_nagaokaLong[101];
+  double m_depthCorrLong[22][22];
+  double m_depthCorrFlat[22][22];
 
-  // Fills all four tables with the built-in values (1,171 entries).
-  void Fill();
+  // All four tables with the built-in values (1,171 entries), complete from construction.
+  CoefficientTables();
 
   // Nagaoka's coefficient K for q = b/a ≥ 0, linear between grid points.
   double LookupNagaoka(double q) const;

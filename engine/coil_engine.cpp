@@ -1,88 +1,84 @@
-// The calculation frame, the panels' initial texts, ShowResults and the rounding helpers.
+// One press: the panel's inputs read into a fresh work record, the search, and the output texts.
 #include "coil_engine.h"
 
-#include <cmath>
-#include <limits>
-
-#include "coil_evaluators.h"
+#include "coil_searches.h"
 #include "number_text.h"
 #include "result_format.h"
 #include "whole_counts.h"
+#include "work_record.h"
 
 namespace vitkor {
+namespace {
 
-CoilEngine::CoilEngine()
-    : m_textRequired{"2250", "2250", "2250", "2250"},
-      m_textWire{"1", "1", "1", "1"},
-      m_textLength{"", "15", "15", ""},
-      m_textInner{"", "29,98", "29,03", ""} {}
-
-CalcOutcome CoilEngine::Calculate(Panel panel) {
-  if (m_transfer != nullptr) {
-    m_transfer->TransferPanelTexts(true);
-  }
-  CalcOutcome outcome = IsSizingPanel(panel) ? SizeForInductance(panel) : WindLayers(panel);
-  if (outcome.Refused()) {
-    outcome.message = RefusalMessage(panel, outcome.refusal, outcome.field);
-    ClearOutputs(panel);
-  } else {
-    ShowResults(panel);
-  }
-  if (m_transfer != nullptr) {
-    m_transfer->TransferPanelTexts(false);
-  }
-  return outcome;
-}
-
-void CoilEngine::ShowResults(Panel panel) {
-  FormatInductance(m_record.m_inductance, m_textInductance[panel], m_textUnit[panel]);
-  m_textTurns[panel] = FormatInteger(m_record.m_turns);
-  FormatResistance(m_record.m_resistance, m_textResistance[panel]);
+// The panel's output texts from the work record the search left.
+PanelOutputs ShowResults(Panel panel, const WorkRecord& record) {
+  PanelOutputs texts;
+  FormatInductance(record.m_inductance, texts.inductance, texts.unit);
+  texts.turns = FormatInteger(record.m_turns);
+  FormatResistance(record.m_resistance, texts.resistance);
   if (IsSizingPanel(panel)) {
-    m_textLength[panel] = FormatFixed(m_record.m_length, 1);
-    m_textInner[panel] = FormatFixed(m_record.m_innerSize, 2);
+    texts.length = FormatFixed(record.m_length, 1);
+    texts.inner = FormatFixed(record.m_innerSize, 2);
   }
-  m_textOuter[panel] = FormatFixed(m_record.m_outerSize, 2);
-  m_textWireLength[panel] = FormatFixed(m_record.m_wireLength, 3);
+  texts.outer = FormatFixed(record.m_outerSize, 2);
+  texts.wireLength = FormatFixed(record.m_wireLength, 3);
+  return texts;
 }
 
-// A refused press shows no result at all, so that nothing stale stands beside the new inputs.
-void CoilEngine::ClearOutputs(Panel panel) {
-  for (PanelStrings* output : {&m_textInductance, &m_textUnit, &m_textTurns, &m_textResistance,
-                               &m_textOuter, &m_textWireLength}) {
-    (*output)[panel].clear();
-  }
-  if (IsSizingPanel(panel)) {
-    m_textLength[panel].clear();
-    m_textInner[panel].clear();
-  }
+FoundCoil CoilOf(CoilShape shape, const WorkRecord& record) {
+  const double w = record.m_wireDiameter;
+  return {.shape = shape,
+          .wireDiameter = w,
+          .innerSize = record.m_innerSize,
+          .meanSize = record.m_meanSize,
+          .outerSize = record.m_outerSize,
+          .length = record.m_length,
+          .thickness = record.m_thickness,
+          .turnsPerLayer = WholeCount(record.m_length / w).value_or(0),
+          .layers = WholeCount(record.m_thickness / w).value_or(0),
+          .turns = record.m_turns,
+          .inductance = record.m_inductance,
+          .resistance = record.m_resistance,
+          .wireLength = record.m_wireLength};
 }
 
-void CoilEngine::SnapToHundredths(Panel panel) {
-  m_textInner[panel] = FormatFixed(m_record.m_meanSize, 2);
-  m_record.m_meanSize = ParseNumber(m_textInner[panel]);
-}
+}  // namespace
 
-void CoilEngine::Evaluate(CoilShape shape, CalcOutcome& outcome) {
-  ++outcome.evaluations;
-  CalcCoil(shape, m_tables, m_record);
-}
+CoilEngine::CoilEngine() = default;
 
-bool CoilEngine::MeanSizeInDomain(CoilShape shape) const {
-  const double a = m_record.m_meanSize;
-  if (!(a > 0)) {
-    return false;
+PressResult CoilEngine::Press(Panel panel, const PanelInputs& inputs) const {
+  const CoilShape shape = ShapeOf(panel);
+  WorkRecord record;
+  record.m_requiredInductance = ParseNumber(inputs.required);
+  record.m_wireDiameter = ParseNumber(inputs.wire);
+  if (!IsSizingPanel(panel)) {
+    record.m_innerSize = ParseNumber(inputs.inner);
+    record.m_length = ParseNumber(inputs.length);
   }
-  return shape == CoilShape::Square || m_record.m_thickness / a < 1.05;
+  ModelEvaluator evaluator(shape, m_tables);
+  PressResult result;
+  result.outcome = IsSizingPanel(panel) ? SizeForInductance(shape, record, evaluator)
+                                        : WindLayers(shape, record, evaluator);
+  if (result.outcome.Refused()) {
+    result.outcome.message = RefusalMessage(panel, result.outcome.refusal, result.outcome.field);
+    return result;
+  }
+  result.outputs = ShowResults(panel, record);
+  result.coil = CoilOf(shape, record);
+  return result;
 }
 
-std::optional<double> RoundToWire(double x, double w) {
-  const std::optional<std::int32_t> k = TruncateToInt32(x / w);
-  if (!k) {
-    return std::nullopt;
+PanelInputs InitialInputs(Panel panel) {
+  switch (panel) {
+    case PanelRound:
+      return {"2250", "1", "29,98", "15"};
+    case PanelSquare:
+      return {"2250", "1", "29,03", "15"};
+    case PanelRoundOptimal:
+    case PanelSquareOptimal:
+      break;
   }
-  const double f = *k * w;
-  return x - f < w * 0.5 ? f : f + w;
+  return {"2250", "1", "", ""};
 }
 
 }  // namespace vitkor

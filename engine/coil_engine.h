@@ -1,32 +1,45 @@
-// The coil engine: the four panels' texts, the work record, the tables and the four calculators.
+// The coil engine: one press of a panel's button, from the typed input texts to the output texts.
 //
-// A press runs one frame: the window's texts are copied into the panel texts (the dialog's
-// UpdateData(TRUE), through PanelTransfer), the panel's input texts are read with the decimal
-// comma (number_text.h) into the work record, one of two procedures searches the coil (wind whole
-// layers onto a given bore, or move the mean size of a well-proportioned coil on a 0.01 mm grid)
-// over one of two evaluators (round or square, coil_evaluators.h), ShowResults writes the panel's
-// output texts (or a refused press empties them), and the texts go back to the window
-// (UpdateData(FALSE)). Without a window the texts are simply what was set.
+// A press reads the panel's input texts with the decimal comma (number_text.h) into the work
+// record, runs one of two procedures over one of two evaluators (coil_searches.h: wind whole
+// layers onto a given bore, or move the mean size of a well-proportioned coil on a 0.01 mm grid;
+// round or square, coil_evaluators.h), and writes the output texts from the work record (or, when
+// the press is refused, leaves them empty and says why). It also returns the coil it found as a
+// value, for the check against the coil as wound (wound_coil.h). The engine owns the coefficient
+// tables, complete from construction, and no window: the dialog and vitkor-cli move texts in and
+// out.
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "coefficient_tables.h"
 #include "panel.h"
-#include "work_record.h"
 
 namespace vitkor {
 
-// The engine's one link to a window: moving all panel texts from the controls (toTexts) or to
-// them. The dialog implements it; the engine calls it at the start and end of every press.
-class PanelTransfer {
- public:
-  virtual void TransferPanelTexts(bool toTexts) = 0;
+// What the user typed into a panel. The inner size and length are read on panels 1 and 2 only.
+struct PanelInputs {
+  std::string required;  // µH
+  std::string wire;      // mm
+  std::string inner = {};   // mm
+  std::string length = {};  // mm
+};
 
- protected:
-  ~PanelTransfer() = default;
+// The texts a press writes into its panel: the inductance in the unit it names ("Гн", "мГн",
+// "мкГн"), turns, Ω, and mm or m. The sizing panels (0 and 3) also find length and inner size;
+// on panels 1 and 2 those two stay empty here, as they are inputs there.
+struct PanelOutputs {
+  std::string inductance;
+  std::string unit;
+  std::string turns;
+  std::string resistance;
+  std::string length;
+  std::string inner;
+  std::string outer;
+  std::string wireLength;
+  bool operator==(const PanelOutputs&) const = default;
 };
 
 enum class SearchDirection { None, Downward, Upward };
@@ -44,57 +57,46 @@ struct CalcOutcome {
   bool Refused() const { return refusal != Refusal::None; }
 };
 
-using PanelStrings = std::array<std::string, kPanelCount>;
+// The coil a press found, as wound by the calculators: turnsPerLayer = trunc(b/w + 1e-6) turns at
+// pitch w in each of layers = trunc(c/w + 1e-6) layers. Lengths in mm, inductance (the model's) in
+// H, resistance in Ω, wire length in m.
+struct FoundCoil {
+  CoilShape shape = CoilShape::Round;
+  double wireDiameter = 0;
+  double innerSize = 0;
+  double meanSize = 0;
+  double outerSize = 0;
+  double length = 0;
+  double thickness = 0;
+  std::int32_t turnsPerLayer = 0;
+  std::int32_t layers = 0;
+  std::int32_t turns = 0;
+  double inductance = 0;
+  double resistance = 0;
+  double wireLength = 0;
+};
+
+struct PressResult {
+  CalcOutcome outcome;
+  PanelOutputs outputs;           // all empty when refused
+  std::optional<FoundCoil> coil;  // empty when refused
+};
 
 class CoilEngine {
  public:
-  CoilEngine();  // the initial texts of all four panels; the tables stay empty until FillTables
+  CoilEngine();  // builds the coefficient tables
 
-  void FillTables() { m_tables.Fill(); }
-  void SetTransfer(PanelTransfer* transfer) { m_transfer = transfer; }
-
-  CalcOutcome OnCalcRoundOptimal() { return Calculate(PanelRoundOptimal); }
-  CalcOutcome OnCalcRound() { return Calculate(PanelRound); }
-  CalcOutcome OnCalcSquare() { return Calculate(PanelSquare); }
-  CalcOutcome OnCalcSquareOptimal() { return Calculate(PanelSquareOptimal); }
-  CalcOutcome Calculate(Panel panel);
-
-  // Writes the panel's output texts from the work record.
-  void ShowResults(Panel panel);
-
-  // The mean size through a "%.2f" text and back, using the panel's inner-size text as scratch.
-  void SnapToHundredths(Panel panel);
+  // One press of the panel's button. Each press starts from a fresh work record, so no result
+  // depends on an earlier press or on which panel ran before.
+  PressResult Press(Panel panel, const PanelInputs& inputs) const;
 
   const CoefficientTables& Tables() const { return m_tables; }
-  const WorkRecord& Record() const { return m_record; }
-
-  // Panel texts, indexed by Panel. Units: µH, mm, m, Ω; m_textUnit names the inductance unit.
-  PanelStrings m_textRequired;
-  PanelStrings m_textWire;
-  PanelStrings m_textLength;
-  PanelStrings m_textInner;
-  PanelStrings m_textOuter;
-  PanelStrings m_textInductance;
-  PanelStrings m_textUnit;
-  PanelStrings m_textResistance;
-  PanelStrings m_textWireLength;
-  PanelStrings m_textTurns;
 
  private:
-  CalcOutcome WindLayers(Panel panel);
-  CalcOutcome SizeForInductance(Panel panel);
-  void Evaluate(CoilShape shape, CalcOutcome& outcome);
-  bool MeanSizeInDomain(CoilShape shape) const;
-  double StopValue() const { return m_record.m_inductance * 1000000; }
-  void ClearOutputs(Panel panel);
-
   CoefficientTables m_tables;
-  WorkRecord m_record;
-  PanelTransfer* m_transfer = nullptr;
 };
 
-// The multiple of w nearest to x, halves upward: k = trunc(x / w), f = k·w; f when x − f < w/2,
-// else f + w. Empty when x / w is beyond the 32-bit range.
-std::optional<double> RoundToWire(double x, double w);
+// The panels' input texts when the dialog opens.
+PanelInputs InitialInputs(Panel panel);
 
 }  // namespace vitkor

@@ -1,10 +1,12 @@
 // The two search procedures behind the four calculators: winding whole layers onto a given bore
 // (panels 1 and 2), and moving the mean size of a well-proportioned coil on a 0.01 mm grid until
 // it just reaches the required inductance (panels 0 and 3).
+#include "coil_searches.h"
+
 #include <cmath>
 #include <cstdint>
 
-#include "coil_engine.h"
+#include "coil_evaluators.h"
 #include "number_text.h"
 #include "whole_counts.h"
 
@@ -19,6 +21,38 @@ constexpr double EstimateCoefficient(CoilShape shape) {
   return shape == CoilShape::Round ? 25.5 : 30.7311626;
 }
 
+// The evaluator calls of one press, counted against the cap.
+class CountedEvaluation {
+ public:
+  CountedEvaluation(CoilEvaluator& evaluator, WorkRecord& record, CalcOutcome& outcome)
+      : m_evaluator(evaluator), m_record(record), m_outcome(outcome) {}
+
+  bool CapReached() const { return m_outcome.evaluations == kEvaluationCap; }
+
+  void operator()() {
+    ++m_outcome.evaluations;
+    m_evaluator.Evaluate(m_record);
+  }
+
+ private:
+  CoilEvaluator& m_evaluator;
+  WorkRecord& m_record;
+  CalcOutcome& m_outcome;
+};
+
+// The stop value: the computed inductance in µH, compared with the requirement.
+double StopValue(const WorkRecord& record) {
+  return record.m_inductance * 1000000;
+}
+
+bool MeanSizeInDomain(CoilShape shape, const WorkRecord& record) {
+  const double a = record.m_meanSize;
+  if (!(a > 0)) {
+    return false;
+  }
+  return shape == CoilShape::Square || record.m_thickness / a < 1.05;
+}
+
 CalcOutcome Refuse(CalcOutcome outcome, Refusal reason, InputField field) {
   outcome.refusal = reason;
   outcome.field = field;
@@ -27,14 +61,13 @@ CalcOutcome Refuse(CalcOutcome outcome, Refusal reason, InputField field) {
 
 }  // namespace
 
-CalcOutcome CoilEngine::WindLayers(Panel panel) {
-  const CoilShape shape = ShapeOf(panel);
-  WorkRecord& r = m_record;
+void ModelEvaluator::Evaluate(WorkRecord& record) {
+  CalcCoil(m_shape, m_tables, record);
+}
+
+CalcOutcome WindLayers(CoilShape shape, WorkRecord& r, CoilEvaluator& evaluator) {
   CalcOutcome outcome;
-  r.m_requiredInductance = ParseNumber(m_textRequired[panel]);
-  r.m_wireDiameter = ParseNumber(m_textWire[panel]);
-  r.m_innerSize = ParseNumber(m_textInner[panel]);
-  r.m_length = ParseNumber(m_textLength[panel]);
+  CountedEvaluation evaluate(evaluator, r, outcome);
   for (const auto& [value, field] :
        {std::pair{r.m_requiredInductance, InputField::Required},
         std::pair{r.m_wireDiameter, InputField::Wire}, std::pair{r.m_innerSize, InputField::Inner},
@@ -68,11 +101,11 @@ CalcOutcome CoilEngine::WindLayers(Panel panel) {
       return Refuse(outcome, Refusal::TooManyTurns, InputField::Required);
     }
     r.m_turns = *turns;
-    if (outcome.evaluations == kEvaluationCap) {
+    if (evaluate.CapReached()) {
       return Refuse(outcome, Refusal::StepLimit, InputField::Inner);
     }
-    Evaluate(shape, outcome);
-    if (StopValue() > r.m_requiredInductance) {
+    evaluate();
+    if (StopValue(r) > r.m_requiredInductance) {
       break;
     }
     r.m_meanSize = r.m_meanSize + w;
@@ -82,12 +115,9 @@ CalcOutcome CoilEngine::WindLayers(Panel panel) {
   return outcome;
 }
 
-CalcOutcome CoilEngine::SizeForInductance(Panel panel) {
-  const CoilShape shape = ShapeOf(panel);
-  WorkRecord& r = m_record;
+CalcOutcome SizeForInductance(CoilShape shape, WorkRecord& r, CoilEvaluator& evaluator) {
   CalcOutcome outcome;
-  r.m_requiredInductance = ParseNumber(m_textRequired[panel]);
-  r.m_wireDiameter = ParseNumber(m_textWire[panel]);
+  CountedEvaluation evaluate(evaluator, r, outcome);
   if (!std::isfinite(r.m_requiredInductance)) {
     return Refuse(outcome, Refusal::NotFinite, InputField::Required);
   }
@@ -133,32 +163,32 @@ CalcOutcome CoilEngine::SizeForInductance(Panel panel) {
     return Refuse(outcome, Refusal::NoTurns, InputField::Required);
   }
   r.m_turns = *turns;
-  Evaluate(shape, outcome);
+  evaluate();
 
   // Snaps the mean size to the grid and evaluates it; false when the snapped size has left the
   // model's domain or the press has used up its evaluations.
   const auto snapAndEvaluate = [&]() {
-    SnapToHundredths(panel);
-    if (!MeanSizeInDomain(shape)) {
+    r.m_meanSize = SnapToHundredths(r.m_meanSize);
+    if (!MeanSizeInDomain(shape, r)) {
       outcome = Refuse(outcome, Refusal::SizeOutOfDomain, InputField::Required);
       return false;
     }
-    if (outcome.evaluations == kEvaluationCap) {
+    if (evaluate.CapReached()) {
       outcome = Refuse(outcome, Refusal::StepLimit, InputField::Required);
       return false;
     }
-    Evaluate(shape, outcome);
+    evaluate();
     return true;
   };
 
-  if (StopValue() > required) {
+  if (StopValue(r) > required) {
     // Downward: end one step above the first grid value whose inductance falls below the
     // requirement; a tie counts as enough.
     outcome.direction = SearchDirection::Downward;
     if (!snapAndEvaluate()) {
       return outcome;
     }
-    while (!(StopValue() < required)) {
+    while (!(StopValue(r) < required)) {
       r.m_meanSize = r.m_meanSize - kGridStep;
       ++outcome.steps;
       if (!snapAndEvaluate()) {
@@ -166,14 +196,14 @@ CalcOutcome CoilEngine::SizeForInductance(Panel panel) {
       }
     }
     r.m_meanSize = r.m_meanSize + kGridStep;
-    Evaluate(shape, outcome);
+    evaluate();
   } else {
     // Upward: end on the first grid value whose inductance strictly exceeds the requirement.
     outcome.direction = SearchDirection::Upward;
     if (!snapAndEvaluate()) {
       return outcome;
     }
-    while (!(StopValue() > required)) {
+    while (!(StopValue(r) > required)) {
       r.m_meanSize = r.m_meanSize + kGridStep;
       ++outcome.steps;
       if (!snapAndEvaluate()) {
@@ -184,6 +214,36 @@ CalcOutcome CoilEngine::SizeForInductance(Panel panel) {
   r.m_innerSize = r.m_meanSize - r.m_thickness;
   r.m_outerSize = r.m_thickness + r.m_meanSize;
   return outcome;
+}
+
+std::optional<double> RoundToWire(double x, double w) {
+  const std::optional<std::int32_t> k = TruncateToInt32(x / w);
+  if (!k) {
+    return std::nullopt;
+  }
+  const double f = *k * w;
+  return x - f < w * 0.5 ? f : f + w;
+}
+
+double SnapToHundredths(double x) {
+  // Below 2^43 the hundredths count k stays under 2^50, so it is an exact double and k / 100 is
+  // the one correctly rounded step that reading the "%.2f" text back takes. Larger sizes (and
+  // values that are not finite) go through the text itself.
+  if (!(std::fabs(x) < 0x1p43)) {
+    return ParseNumber(FormatFixed(x, 2));
+  }
+  const double scaled = x * 100;
+  const double error = std::fma(x, 100, -scaled);  // x·100 = scaled + error, exactly
+  double k = std::nearbyint(scaled);               // half to even
+  // scaled − k is exact. Only when scaled lies exactly halfway can the rounding error of x·100
+  // decide the side; otherwise |scaled − k| ≤ ½ − ulp and |error| ≤ ulp/2 keep it.
+  const double fraction = scaled - k;
+  if (fraction == 0.5 && error > 0) {
+    k += 1;
+  } else if (fraction == -0.5 && error < 0) {
+    k -= 1;
+  }
+  return k / 100;
 }
 
 }  // namespace vitkor

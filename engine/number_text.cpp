@@ -98,58 +98,6 @@ bool ScanLeadingNumber(std::string_view text, LeadingNumber& out) {
   return true;
 }
 
-// The common case read without building a text: a plain decimal of at most 15 significant
-// digits and no exponent. Such a digit string is an exact double and so is its power of ten,
-// so one correctly rounded division (or multiplication) gives the nearest double to the decimal.
-// Returns false when the text needs the general reading.
-bool ParseShortDecimal(std::string_view text, double& value) {
-  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                            1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                            1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  std::size_t i = 0;
-  const std::size_t n = text.size();
-  while (i < n && IsBlank(text[i])) {
-    ++i;
-  }
-  bool negative = false;
-  if (i < n && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  std::uint64_t digits = 0;
-  int significant = 0;
-  int fractionDigits = 0;
-  int seen = 0;
-  bool afterComma = false;
-  for (; i < n; ++i) {
-    const char c = text[i];
-    if (IsDigit(c)) {
-      ++seen;
-      if (digits != 0 || c != '0') {
-        ++significant;
-      }
-      if (significant > 15 || (afterComma && fractionDigits == 22)) {
-        return false;
-      }
-      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-      fractionDigits += afterComma ? 1 : 0;
-    } else if (c == ',' && !afterComma) {
-      afterComma = true;
-    } else {
-      break;
-    }
-  }
-  if (seen == 0) {
-    return false;
-  }
-  if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
-    return false;  // an exponent may follow: leave it to the general reading
-  }
-  const double magnitude = static_cast<double>(digits) / kPowersOfTen[fractionDigits];
-  value = negative ? -magnitude : magnitude;
-  return true;
-}
-
 // printf's "%.<decimals>f" for |value| < 1e13 and decimals ≤ 5, from the exact binary value:
 // value = m·2^e, so value·10^decimals rounded half to even is an integer computed without error.
 bool FormatShortFixed(double value, int decimals, std::string& text) {
@@ -201,10 +149,6 @@ bool FormatShortFixed(double value, int decimals, std::string& text) {
 }  // namespace
 
 double ParseNumber(std::string_view text) {
-  double shortValue = 0.0;
-  if (ParseShortDecimal(text, shortValue)) {
-    return shortValue;
-  }
   LeadingNumber number;
   if (!ScanLeadingNumber(text, number)) {
     return 0.0;

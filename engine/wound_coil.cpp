@@ -5,9 +5,7 @@
 #include <cstdint>
 #include <numbers>
 
-#include "number_text.h"
-#include "result_format.h"
-#include "whole_counts.h"
+#include "elliptic.h"
 
 namespace vitkor {
 namespace {
@@ -43,27 +41,13 @@ double TurnSelf(CoilShape shape, double size, double rho) {
 }  // namespace
 
 double CoaxialLoopMutual(double r1, double r2, double z) {
-  // M = μ0·√(r1·r2)·(2/k)·[(1 − k²/2)·K(k) − E(k)], k² = 4·r1·r2 / ((r1 + r2)² + z²). With the
-  // arithmetic-geometric mean, (1 − k²/2)·K − E = K·Σ_{n≥1} 2^(n−1)·c_n², every term positive,
-  // and c_{n+1} = c_n² / (4·a_{n+1}): nothing nearly equal is ever subtracted.
+  // M = μ0·√(r1·r2)·(2/k)·[(1 − k²/2)·K(k) − E(k)], k² = 4·r1·r2 / ((r1 + r2)² + z²), the
+  // bracket being K·S of the arithmetic-geometric mean: nothing nearly equal is subtracted.
   const double far = (r1 + r2) * (r1 + r2) + z * z;
   const double k = std::sqrt(4 * r1 * r2 / far);
   const double kComplement = std::sqrt(((r1 - r2) * (r1 - r2) + z * z) / far);
-  double a = (1 + kComplement) / 2;
-  double g = std::sqrt(kComplement);
-  double c = k * k / (4 * a);  // c_1 = (1 − k')/2
-  double weight = 1;
-  double sum = c * c;
-  for (int n = 0; n < 40 && c > 1e-17 * a; ++n) {
-    const double next = (a + g) / 2;
-    g = std::sqrt(a * g);
-    a = next;
-    c = c * c / (4 * a);
-    weight *= 2;
-    sum += weight * c * c;
-  }
-  const double ellipticK = std::numbers::pi / (2 * a);
-  return kMu0 * std::sqrt(r1 * r2) * (2 / k) * ellipticK * sum;
+  const EllipticAgm agm = CompleteEllipticAgm(k, kComplement);
+  return kMu0 * std::sqrt(r1 * r2) * (2 / k) * agm.ellipticK * agm.series;
 }
 
 double ParallelFilamentMutual(double l1, double l2, double d) {
@@ -81,28 +65,26 @@ double RoundLoopSelf(double r, double rho) {
   return kMu0 * r * (std::log(8 * r / rho) - 1.75);
 }
 
-ReferenceInductance ComputeReferenceInductance(CoilShape shape, const WorkRecord& record) {
+ReferenceInductance ComputeReferenceInductance(const FoundCoil& coil) {
   ReferenceInductance result;
-  const double w = record.m_wireDiameter;
-  const double inner = record.m_meanSize - record.m_thickness;
-  const std::optional<std::int32_t> perLayerCount = WholeCount(record.m_length / w);
-  const std::optional<std::int32_t> layerCount = WholeCount(record.m_thickness / w);
-  if (!(w > 0) || !(inner >= -1e-9 * record.m_meanSize) || !perLayerCount || !layerCount ||
-      *perLayerCount < 1 || *layerCount < 1) {
-    result.reason = "по виткам не рассчитывается: намотка не укладывается в размеры катушки";
+  const CoilShape shape = coil.shape;
+  const double w = coil.wireDiameter;
+  const double inner = coil.innerSize;
+  if (!(w > 0) || !(inner >= -1e-9 * coil.meanSize) || coil.turnsPerLayer < 1 || coil.layers < 1) {
+    result.reason = "намотка не укладывается в размеры катушки";
     return result;
   }
-  const std::int64_t perLayer = *perLayerCount;
-  const std::int64_t layers = *layerCount;
-  if (TurnCount(perLayerCount, layerCount) != record.m_turns) {
-    result.reason = "по виткам не рассчитывается: витки не раскладываются по слоям";
+  const std::int64_t perLayer = coil.turnsPerLayer;
+  const std::int64_t layers = coil.layers;
+  if (perLayer * layers != coil.turns) {
+    result.reason = "витки не раскладываются по слоям";
     return result;
   }
   const double work = static_cast<double>(layers) * static_cast<double>(layers + 1) / 2 *
                       static_cast<double>(perLayer);
   if (work > kReferenceEvaluationLimit) {
-    result.reason = "по виткам не рассчитывается: слишком много витков (" +
-                    std::to_string(record.m_turns) + ") для быстрого расчёта";
+    result.reason = "слишком много витков (" + std::to_string(coil.turns) +
+                    ") для быстрого расчёта";
     return result;
   }
 
@@ -131,20 +113,6 @@ ReferenceInductance ComputeReferenceInductance(CoilShape shape, const WorkRecord
   result.computed = true;
   result.henries = total;
   return result;
-}
-
-ReferenceTexts FormatReference(const ReferenceInductance& reference, double modelHenries) {
-  ReferenceTexts texts;
-  if (reference.computed) {
-    FormatInductance(reference.henries, texts.inductance, texts.unit);
-    texts.deviation = FormatFixed(ModelDeviationPercent(modelHenries, reference.henries), 1);
-  }
-  return texts;
-}
-
-bool ModelInaccurate(const ReferenceInductance& reference, double modelHenries) {
-  return reference.computed &&
-         std::abs(ModelDeviationPercent(modelHenries, reference.henries)) > kModelWarningPercent;
 }
 
 }  // namespace vitkor

@@ -11,8 +11,8 @@
 
 #include <string>
 
+#include "coil_engine.h"
 #include "panel.h"
-#include "work_record.h"
 
 namespace vitkor {
 
@@ -24,12 +24,11 @@ struct ReferenceInductance {
 };
 
 // The most turn-pair evaluations a reference may take (about half a second for square turns,
-// less for round ones, on one core); larger coils are
-// declined.
+// less for round ones, on one core); larger coils are declined.
 inline constexpr long kReferenceEvaluationLimit = 6'000'000;
 
-// The reference inductance of the coil a calculation left in `record` (geometry in mm).
-ReferenceInductance ComputeReferenceInductance(CoilShape shape, const WorkRecord& record);
+// The inductance of the coil a press found, summed over its real turns (geometry in mm).
+ReferenceInductance ComputeReferenceInductance(const FoundCoil& coil);
 
 // Mutual inductance (H) of two coaxial circular filaments of radii r1, r2 at axial distance z (m).
 double CoaxialLoopMutual(double r1, double r2, double z);
@@ -43,25 +42,5 @@ double StraightWireSelf(double l, double rho);
 
 // Self-inductance (H) of a circular loop of radius r made of round wire of radius rho (m).
 double RoundLoopSelf(double r, double rho);
-
-// The fast model's deviation from the reference: model ÷ reference − 1, in percent.
-inline double ModelDeviationPercent(double model, double reference) {
-  return (model / reference - 1) * 100;
-}
-
-// The reference as texts: number and unit by the inductance rule, and the deviation with "%.1f";
-// all empty when it was not computed.
-struct ReferenceTexts {
-  std::string inductance;
-  std::string unit;
-  std::string deviation;
-};
-ReferenceTexts FormatReference(const ReferenceInductance& reference, double modelHenries);
-
-// Beyond this deviation from the coil as wound (percent, either way) the model is called
-// inaccurate for the geometry.
-inline constexpr double kModelWarningPercent = 3.0;
-
-bool ModelInaccurate(const ReferenceInductance& reference, double modelHenries);
 
 }  // namespace vitkor

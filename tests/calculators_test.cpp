@@ -30,7 +30,7 @@ struct Shown {
 struct PressCase {
   const char* name;
   Panel panel;
-  testing_support::PanelInputs inputs;
+  PanelInputs inputs;
   SearchDirection direction;
   int steps;  // layers added after the first, or 0.01 mm steps of the mean size
   Shown shown;
@@ -224,9 +224,32 @@ TEST_F(EngineTest, SmallestSquareRequirementStillGivesOneTurn) {
 }
 
 TEST_F(EngineTest, DownwardSearchEndsOffGridByOneAddition) {
-  ASSERT_FALSE(engine.OnCalcRoundOptimal().Refused());
-  EXPECT_EQ(engine.Record().m_meanSize, 46.16 + 0.01);
-  EXPECT_NE(engine.Record().m_meanSize, 46.17);
+  ASSERT_FALSE(Press(PanelRoundOptimal, {"2250", "1"}).Refused());
+  EXPECT_EQ(Coil(PanelRoundOptimal).meanSize, 46.16 + 0.01);
+  EXPECT_NE(Coil(PanelRoundOptimal).meanSize, 46.17);
+}
+
+TEST_F(EngineTest, FoundCoilDescribesTheWinding) {
+  ASSERT_FALSE(Press(PanelRound, {"2250", "1", "29,98", "15"}).Refused());
+  const FoundCoil& round = Coil(PanelRound);
+  EXPECT_EQ(round.shape, CoilShape::Round);
+  EXPECT_EQ(round.turnsPerLayer, 15);
+  EXPECT_EQ(round.layers, 17);
+  EXPECT_EQ(round.turns, 255);
+  EXPECT_EQ(round.innerSize, 29.98);
+  EXPECT_DOUBLE_EQ(round.thickness, 17);
+  EXPECT_EQ(FormatFixed(round.outerSize, 2), "63,98");
+  EXPECT_EQ(FormatFixed(round.inductance * 1000, 3), "2,559");
+
+  ASSERT_FALSE(Press(PanelSquareOptimal, {"2250", "1"}).Refused());
+  const FoundCoil& square = Coil(PanelSquareOptimal);
+  EXPECT_EQ(square.shape, CoilShape::Square);
+  EXPECT_EQ(square.wireDiameter, 1);
+  EXPECT_EQ(square.length, 15);
+  EXPECT_EQ(square.thickness, 15);
+  EXPECT_EQ(square.turnsPerLayer * square.layers, square.turns);
+  EXPECT_EQ(FormatFixed(square.innerSize, 2), "29,03");
+  EXPECT_EQ(FormatFixed(square.wireLength, 3), "39,627");
 }
 
 TEST_F(EngineTest, LayersCountedThroughRoundingOfRepeatedAdditions) {
@@ -272,7 +295,7 @@ class TieTest : public EngineTest {
 
 TEST_F(TieTest, ExactlyReachedInductanceWindsOneMoreLayer) {
   ASSERT_FALSE(Press(PanelRound, {"0", "1", "29,98", "15"}).Refused());
-  const std::string oneLayer = ExactText(engine.Record().m_inductance * 1000000);
+  const std::string oneLayer = ExactText(Coil(PanelRound).inductance * 1000000);
   const CalcOutcome outcome = Press(PanelRound, {oneLayer, "1", "29,98", "15"});
   EXPECT_EQ(outcome.steps, 1);
   EXPECT_EQ(View(PanelRound).turns, "30");
@@ -310,66 +333,14 @@ TEST_F(EngineTest, InitialTexts) {
   EXPECT_EQ(View(PanelSquareOptimal), (PanelView{"2250", "1", "", "", "", "", "", "", "", ""}));
 }
 
-TEST_F(EngineTest, PressChangesOnlyItsOwnPanel) {
-  engine.OnCalcRoundOptimal();
-  engine.OnCalcSquareOptimal();
-  engine.m_textRequired[PanelSquare] = "typed, not pressed";
-  for (const Panel pressed : {PanelRoundOptimal, PanelRound, PanelSquare, PanelSquareOptimal}) {
-    std::vector<PanelView> before;
-    for (int p = 0; p < kPanelCount; ++p) {
-      before.push_back(View(static_cast<Panel>(p)));
-    }
-    engine.Calculate(pressed);
-    for (int p = 0; p < kPanelCount; ++p) {
-      if (p != pressed) {
-        EXPECT_EQ(View(static_cast<Panel>(p)), before[p]) << "pressed " << pressed;
-      }
-    }
-  }
-}
-
-TEST_F(EngineTest, ResultDoesNotDependOnTheWorkRecordLeftBehind) {
-  engine.OnCalcRoundOptimal();
+TEST_F(EngineTest, ResultDoesNotDependOnAnEarlierPress) {
+  Press(PanelRoundOptimal, {"2250", "1"});
   const PanelView first = View(PanelRoundOptimal);
   for (const Panel other : {PanelRound, PanelSquare, PanelSquareOptimal}) {
-    engine.Calculate(other);
-    engine.OnCalcRoundOptimal();
+    Press(other, {"17", "0,3", "4", "2"});
+    Press(PanelRoundOptimal, {"2250", "1"});
     EXPECT_EQ(View(PanelRoundOptimal), first) << "after panel " << other;
   }
-}
-
-// A window stand-in: holds "control" texts for one panel field and records each transfer.
-class RecordingTransfer : public PanelTransfer {
- public:
-  explicit RecordingTransfer(CoilEngine& engine) : m_engine(engine) {}
-  void TransferPanelTexts(bool toTexts) override {
-    calls.push_back(toTexts);
-    if (toTexts) {
-      m_engine.m_textRequired[PanelRound] = control;
-    } else {
-      control = m_engine.m_textRequired[PanelRound];
-      shownTurns = m_engine.m_textTurns[PanelRound];
-    }
-  }
-  std::vector<bool> calls;
-  std::string control = "500";
-  std::string shownTurns;
-
- private:
-  CoilEngine& m_engine;
-};
-
-TEST_F(EngineTest, PressReadsTheWindowFirstAndShowsResultsLast) {
-  RecordingTransfer window(engine);
-  engine.SetTransfer(&window);
-  engine.m_textWire[PanelRound] = "0,5";
-  engine.m_textInner[PanelRound] = "20";
-  engine.m_textLength[PanelRound] = "50";
-  engine.OnCalcRound();
-  EXPECT_EQ(window.calls, (std::vector<bool>{true, false}));
-  EXPECT_EQ(window.shownTurns, "300");  // computed from the window's "500", not the old "2250"
-  EXPECT_EQ(window.control, "500");
-  engine.SetTransfer(nullptr);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@ namespace {
 
 class TablesTest : public testing::Test {
  protected:
-  void SetUp() override { tables.Fill(); }
   CoefficientTables tables;
 };
 

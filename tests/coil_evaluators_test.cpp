@@ -40,7 +40,6 @@ void ExpectResults(const WorkRecord& r, const EvaluatorCase& c) {
 
 class RoundCoilTest : public testing::TestWithParam<EvaluatorCase> {
  protected:
-  static void SetUpTestSuite() { tables.Fill(); }
   static inline CoefficientTables tables;
 };
 

@@ -11,14 +11,17 @@
 #include <cmath>
 #include <map>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "control_ids.h"
 #include "vitkor_dlg.h"
 
 namespace vitkor {
 namespace {
 
 constexpr int kEditIds[] = {1001, 1003, 1022, 1023, 1024, 1026, 1030, 1031, 1032, 1033, 1034, 1035};
-constexpr int kButtons[] = {1010, 1011, 1012, 1013};
 
 class TextSource {
  public:
@@ -64,8 +67,7 @@ QString TextOf(QWidget* widget) {
 TEST(DialogStressTest, RandomPressesKeepEveryPanelConsistent) {
   CVitkorDlg dialog;
   ASSERT_TRUE(dialog.Create());
-  CoilEngine reference;
-  reference.FillTables();
+  const CoilEngine reference;
   std::mt19937_64 random(7);
   TextSource texts(11);
 
@@ -91,23 +93,27 @@ TEST(DialogStressTest, RandomPressesKeepEveryPanelConsistent) {
       inputs[id] = TextOf(dialog.GetDlgItem(id));
     }
     const Panel panel = static_cast<Panel>(random() % kPanelCount);
-    for (const PanelBinding& binding : PanelBindings()) {
-      (reference.*binding.texts)[binding.panel] =
-          TextOf(dialog.GetDlgItem(binding.id)).toStdString();
-    }
-    const CalcOutcome expected = reference.Calculate(panel);
+    const PanelControlIds& ids = kPanelControls[panel];
+    const auto typed = [&](int id) { return TextOf(dialog.GetDlgItem(id)).toStdString(); };
+    const PressResult pressed = reference.Press(
+        panel, {typed(ids.required), typed(ids.wire), typed(ids.inner), typed(ids.length)});
+    const CalcOutcome& expected = pressed.outcome;
     refusals += expected.Refused();
     const int warningsBefore = warnings;
 
-    QTest::mouseClick(dialog.GetDlgItem(kButtons[panel]), Qt::LeftButton);
+    QTest::mouseClick(dialog.GetDlgItem(ids.button), Qt::LeftButton);
 
     ASSERT_EQ(warnings - warningsBefore, expected.Refused() ? 1 : 0) << "press " << press;
-    for (const PanelBinding& binding : PanelBindings()) {
-      if (binding.panel == panel) {
-        ASSERT_EQ(TextOf(dialog.GetDlgItem(binding.id)).toStdString(),
-                  (reference.*binding.texts)[panel])
-            << "press " << press << ", control " << binding.id;
-      }
+    const PanelOutputs& out = pressed.outputs;
+    std::vector<std::pair<int, std::string>> shown = {
+        {ids.inductance, out.inductance}, {ids.unit, out.unit},
+        {ids.turns, out.turns},           {ids.resistance, out.resistance},
+        {ids.outer, out.outer},           {ids.wireLength, out.wireLength}};
+    if (IsSizingPanel(panel)) {
+      shown.insert(shown.end(), {{ids.length, out.length}, {ids.inner, out.inner}});
+    }
+    for (const auto& [id, text] : shown) {
+      ASSERT_EQ(typed(id), text) << "press " << press << ", control " << id;
     }
     for (const int id : kEditIds) {
       ASSERT_EQ(TextOf(dialog.GetDlgItem(id)), inputs[id]) << "press " << press;

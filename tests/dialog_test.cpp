@@ -11,11 +11,14 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <set>
 #include <vector>
 
+#include "control_ids.h"
 #include "main_dialog_template.h"
 #include "resources.h"
 #include "vitkor_dlg.h"
@@ -56,11 +59,11 @@ class DialogTest : public testing::Test {
 
   void Click(int id) { QTest::mouseClick(dialog.GetDlgItem(id), Qt::LeftButton); }
 
-  // All forty bound texts by control ID.
-  std::map<int, QString> BoundTexts() const {
+  // The texts of the controls by ID.
+  std::map<int, QString> Texts(const std::map<int, QString>& ids) const {
     std::map<int, QString> texts;
-    for (const PanelBinding& binding : PanelBindings()) {
-      texts[binding.id] = Text(binding.id);
+    for (const auto& [id, ignored] : ids) {
+      texts[id] = Text(id);
     }
     return texts;
   }
@@ -132,47 +135,138 @@ TEST_F(DialogTest, StartsWithPanelsZeroAndThreeCalculated) {
       {1036, "59,03"},
       {1042, "39,627"},
   };
-  EXPECT_EQ(BoundTexts(), expected);
-  EXPECT_EQ(Text(1009), "мГн");
+  EXPECT_EQ(Texts(expected), expected);
+}
+
+// The control IDs by name, against the IDs the dialog has always had, and each named control
+// beside the caption of its row.
+TEST(ControlIdsTest, NamesStandForTheDialogsControls) {
+  const std::array<std::array<int, 11>, kPanelCount> published = {{
+      {1010, 1001, 1003, 1002, 1004, 1006, 1009, 1005, 1007, 1000, 1008},
+      {1011, 1022, 1023, 1024, 1026, 1019, 1021, 1020, 1015, 1016, 1014},
+      {1012, 1030, 1031, 1032, 1033, 1027, 1029, 1028, 1018, 1025, 1017},
+      {1013, 1034, 1035, 1037, 1038, 1040, 1043, 1039, 1041, 1036, 1042},
+  }};
+  for (int p = 0; p < kPanelCount; ++p) {
+    const PanelControlIds& ids = kPanelControls[p];
+    EXPECT_EQ((std::array<int, 11>{ids.button, ids.required, ids.wire, ids.inner, ids.length,
+                                   ids.inductance, ids.unit, ids.turns, ids.resistance, ids.outer,
+                                   ids.wireLength}),
+              published[p])
+        << "panel " << p;
+  }
+  const auto captionLeftOf = [](int id) -> std::string {
+    const auto controls = MainDialogTemplate().controls;
+    const auto control = std::find_if(controls.begin(), controls.end(),
+                                      [id](const ControlTemplate& c) { return c.id == id; });
+    for (auto label = control; label != controls.begin();) {
+      --label;
+      if (label->kind == ControlKind::Label) {
+        return label->text;
+      }
+    }
+    return {};
+  };
+  for (const Panel panel : {PanelRoundOptimal, PanelRound, PanelSquare, PanelSquareOptimal}) {
+    const PanelControlIds& ids = kPanelControls[panel];
+    const bool round = ShapeOf(panel) == CoilShape::Round;
+    EXPECT_EQ(captionLeftOf(ids.required), "Индуктивность требуемая, мкГн");
+    EXPECT_EQ(captionLeftOf(ids.wire), "Диаметр провода");
+    EXPECT_EQ(captionLeftOf(ids.inductance), "Индуктивность");
+    EXPECT_EQ(captionLeftOf(ids.unit), "Индуктивность");
+    EXPECT_EQ(captionLeftOf(ids.turns), "Количество витков");
+    EXPECT_EQ(captionLeftOf(ids.outer), round ? "Наружный диаметр D" : "Наружный размер D");
+    EXPECT_EQ(captionLeftOf(ids.inner), round ? "Внутренний диаметр d" : "Внутренний размер d");
+    EXPECT_EQ(captionLeftOf(ids.length), "Длина L");
+    EXPECT_EQ(captionLeftOf(ids.resistance), "Сопротивление");
+    EXPECT_EQ(captionLeftOf(ids.wireLength), "Длина провода");
+  }
 }
 
 struct ButtonCase {
   Panel panel;
   int button;
   std::vector<std::pair<int, QString>> typed;  // edit ID and text
+  std::map<int, QString> shown;                // every output of the panel afterwards
 };
 
-TEST_F(DialogTest, EachButtonShowsTheEngineResultForItsInputs) {
+TEST_F(DialogTest, EachButtonShowsItsResultInEveryField) {
   const ButtonCase cases[] = {
-      {PanelRoundOptimal, 1010, {{1001, "100"}, {1003, "0,5"}}},
-      {PanelRound, 1011, {{1022, "500"}, {1023, "0,5"}, {1024, "20"}, {1026, "50"}}},
-      {PanelSquare, 1012, {{1030, "4700"}, {1031, "0,58"}, {1032, "34,09"}, {1033, "8,25"}}},
-      {PanelSquareOptimal, 1013, {{1034, "33"}, {1035, "0,25"}}},
+      {PanelRoundOptimal,
+       1010,
+       {{1001, "100"}, {1003, "0,5"}},
+       {{1006, "100,093"},
+        {1009, "мкГн"},
+        {1005, "90"},
+        {1007, "0,36338"},
+        {1004, "5,0"},
+        {1002, "9,92"},
+        {1000, "18,92"},
+        {1008, "4,077"}}},
+      {PanelRound,
+       1011,
+       {{1022, "500"}, {1023, "0,5"}, {1024, "20"}, {1026, "50"}},
+       {{1019, "653,652"},
+        {1021, "мкГн"},
+        {1020, "300"},
+        {1015, "1,806"},
+        {1016, "23,00"},
+        {1014, "20,263"},
+        {1024, "20"},
+        {1026, "50"}}},
+      {PanelSquare,
+       1012,
+       {{1030, "4700"}, {1031, "0,58"}, {1032, "34,09"}, {1033, "8,25"}},
+       {{1027, "4,748"},
+        {1029, "мГн"},
+        {1028, "280"},
+        {1018, "3,389"},
+        {1025, "57,29"},
+        {1017, "51,173"},
+        {1032, "34,09"},
+        {1033, "8,25"}}},
+      {PanelSquareOptimal,
+       1013,
+       {{1034, "33"}, {1035, "0,25"}},
+       {{1040, "33,017"},
+        {1043, "мкГн"},
+        {1039, "72"},
+        {1041, "0,64479"},
+        {1038, "2,0"},
+        {1037, "4,03"},
+        {1036, "8,53"},
+        {1042, "1,809"}}},
   };
   for (const ButtonCase& c : cases) {
-    CoilEngine reference;
-    reference.FillTables();
     for (const auto& [id, text] : c.typed) {
       Type(id, text);
     }
     Click(c.button);
-    for (const auto& [id, text] : c.typed) {
-      for (const PanelBinding& binding : PanelBindings()) {
-        if (binding.id == id) {
-          (reference.*binding.texts)[binding.panel] = text.toStdString();
-        }
-      }
-    }
-    ASSERT_FALSE(reference.Calculate(c.panel).Refused());
-    for (const PanelBinding& binding : PanelBindings()) {
-      if (binding.panel == c.panel) {
-        EXPECT_EQ(Text(binding.id).toStdString(), (reference.*binding.texts)[c.panel])
-            << "control " << binding.id;
-      }
+    EXPECT_EQ(Texts(c.shown), c.shown) << "panel " << c.panel;
+  }
+}
+
+TEST_F(DialogTest, PressChangesOnlyItsOwnPanel) {
+  Type(1030, "typed, not pressed");
+  std::map<int, QString> all;
+  for (int id = 1000; id <= 1043; ++id) {
+    if (qobject_cast<QLineEdit*>(dialog.GetDlgItem(id)) || qobject_cast<QLabel*>(dialog.GetDlgItem(id))) {
+      all[id] = Text(id);
     }
   }
-  EXPECT_EQ(Text(1019), "653,652");
-  EXPECT_EQ(Text(1028), "280");
+  ASSERT_EQ(all.size(), 40u);
+  for (const Panel pressed : {PanelRoundOptimal, PanelRound, PanelSquare, PanelSquareOptimal}) {
+    std::map<int, QString> before = Texts(all);
+    Click(kPanelControls[pressed].button);
+    std::map<int, QString> after = Texts(all);
+    const PanelControlIds& own = kPanelControls[pressed];
+    for (const int id : {own.required, own.wire, own.inner, own.length, own.inductance, own.unit,
+                         own.turns, own.resistance, own.outer, own.wireLength}) {
+      before.erase(id);
+      after.erase(id);
+    }
+    EXPECT_EQ(after, before) << "pressed " << pressed;
+  }
 }
 
 TEST_F(DialogTest, TypedTextSurvivesAnotherPanelsPress) {
@@ -422,7 +516,7 @@ TEST(ReferenceToolTipTest, ShowsValueUnitAndSignedDeviation) {
   EXPECT_EQ(high.rfind("По виткам: 2,262 мГн (+3,1 %)\nМодель неточна", 0), 0u) << high;
   ReferenceInductance declined;
   declined.reason = "слишком много витков";
-  EXPECT_EQ(ReferenceToolTip(declined, 1.0), "По виткам: слишком много витков");
+  EXPECT_EQ(ReferenceToolTip(declined, 1.0), "По виткам не рассчитывается: слишком много витков");
 }
 
 class ReferenceMarkTest : public DialogTest {
@@ -439,7 +533,7 @@ TEST_F(ReferenceMarkTest, StartupResultsCarryTheirReference) {
 }
 
 TEST_F(ReferenceMarkTest, FlatRoundAndLongSquareWindingsAreFlagged) {
-  const std::map<int, QString> before = BoundTexts();
+  const QString panelZeroTurns = Text(1005);
   Type(1022, "500");
   Type(1023, "0,5");
   Type(1024, "10");
@@ -466,7 +560,7 @@ TEST_F(ReferenceMarkTest, FlatRoundAndLongSquareWindingsAreFlagged) {
   WarningDuring([&] { Click(1012); });
   EXPECT_EQ(ToolTip(1027), "");
   EXPECT_FALSE(dialog.HasWarningMark(1027));
-  EXPECT_EQ(Text(1005), before.at(1005));
+  EXPECT_EQ(Text(1005), panelZeroTurns);
 }
 
 }  // namespace

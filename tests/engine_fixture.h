@@ -1,10 +1,11 @@
-// A coil engine with its tables filled, and helpers to type into a panel and read what it shows.
+// A coil engine with the last press of each panel, shown as the panel's texts would be.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <ostream>
 #include <string>
-#include <utility>
 
 #include "coil_engine.h"
 
@@ -23,40 +24,42 @@ inline std::ostream& operator<<(std::ostream& out, const PanelView& v) {
              << ", wire length " << v.wireLength << '}';
 }
 
-// What a user types into a panel: the inner size and length only on panels 1 and 2.
-struct PanelInputs {
-  PanelInputs(std::string requiredText, std::string wireText, std::string innerText = {},
-              std::string lengthText = {})
-      : required(std::move(requiredText)),
-        wire(std::move(wireText)),
-        inner(std::move(innerText)),
-        length(std::move(lengthText)) {}
-  std::string required, wire, inner, length;
-};
-
 class EngineTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine.FillTables(); }
-
-  // Types the texts into the panel's input fields and presses its button.
-  CalcOutcome Press(Panel panel, const PanelInputs& inputs) {
-    engine.m_textRequired[panel] = inputs.required;
-    engine.m_textWire[panel] = inputs.wire;
-    if (!IsSizingPanel(panel)) {
-      engine.m_textInner[panel] = inputs.inner;
-      engine.m_textLength[panel] = inputs.length;
+  EngineTest() {
+    for (int p = 0; p < kPanelCount; ++p) {
+      m_inputs[p] = InitialInputs(static_cast<Panel>(p));
     }
-    return engine.Calculate(panel);
   }
 
+  // Presses the panel's button with these texts typed into its input fields.
+  CalcOutcome Press(Panel panel, const PanelInputs& inputs) {
+    m_inputs[panel] = inputs;
+    m_last[panel] = engine.Press(panel, inputs);
+    return m_last[panel].outcome;
+  }
+
+  // The panel as the last press left it: what was typed, and what the press wrote.
   PanelView View(Panel p) const {
-    const CoilEngine& e = engine;
-    return {e.m_textRequired[p],   e.m_textWire[p],      e.m_textInner[p], e.m_textLength[p],
-            e.m_textInductance[p], e.m_textUnit[p],      e.m_textTurns[p], e.m_textResistance[p],
-            e.m_textOuter[p],      e.m_textWireLength[p]};
+    const PanelInputs& in = m_inputs[p];
+    const PanelOutputs& out = m_last[p].outputs;
+    const bool sizing = IsSizingPanel(p);
+    return {in.required,    in.wire,
+            sizing ? out.inner : in.inner,
+            sizing ? out.length : in.length,
+            out.inductance, out.unit,
+            out.turns,      out.resistance,
+            out.outer,      out.wireLength};
   }
 
-  CoilEngine engine;
+  // The coil the panel's last press found; the press must not have been refused.
+  const FoundCoil& Coil(Panel p) const { return m_last[p].coil.value(); }
+
+  const CoilEngine engine;
+
+ private:
+  std::array<PanelInputs, kPanelCount> m_inputs;
+  std::array<PressResult, kPanelCount> m_last;
 };
 
 }  // namespace vitkor::testing_support

@@ -14,6 +14,7 @@ namespace vitkor {
 namespace {
 
 using testing_support::EngineTest;
+using testing_support::PanelView;
 
 // A number text with the given decimals, as a user would type it.
 std::string Typed(double value, int decimals) {
@@ -36,20 +37,36 @@ class InvariantTest : public EngineTest {
     CalcCoil(shape, engine.Tables(), record);
   }
 
+  // The work record the press ended with, rebuilt from the coil it found.
+  WorkRecord RecordOf(Panel panel, const std::string& required) const {
+    const FoundCoil& coil = Coil(panel);
+    WorkRecord record;
+    record.m_meanSize = coil.meanSize;
+    record.m_thickness = coil.thickness;
+    record.m_requiredInductance = ParseNumber(required);
+    record.m_wireDiameter = coil.wireDiameter;
+    record.m_length = coil.length;
+    record.m_innerSize = coil.innerSize;
+    record.m_outerSize = coil.outerSize;
+    record.m_inductance = coil.inductance;
+    record.m_resistance = coil.resistance;
+    record.m_wireLength = coil.wireLength;
+    record.m_turns = coil.turns;
+    return record;
+  }
+
   // Every output text of the panel reads back to itself with its own number of decimals.
   void ExpectTextsReadBack(Panel panel) {
-    for (const std::string* text : {&engine.m_textInductance[panel],
-                                    &engine.m_textResistance[panel], &engine.m_textOuter[panel],
-                                    &engine.m_textWireLength[panel], &engine.m_textTurns[panel]}) {
+    const PanelView shown = View(panel);
+    for (const std::string* text :
+         {&shown.inductance, &shown.resistance, &shown.outer, &shown.wireLength, &shown.turns}) {
       const std::size_t comma = text->find(',');
       const int decimals = comma == std::string::npos ? 0 : int(text->size() - comma - 1);
       ASSERT_EQ(FormatFixed(ParseNumber(*text), decimals), *text);
     }
-    const double henries = engine.Record().m_inductance;
-    const double scale = engine.m_textUnit[panel] == "Гн"    ? 1
-                         : engine.m_textUnit[panel] == "мГн" ? 1e3
-                                                             : 1e6;
-    ASSERT_LE(std::abs(ParseNumber(engine.m_textInductance[panel]) - henries * scale), 0.0005001);
+    const double henries = Coil(panel).inductance;
+    const double scale = shown.unit == "Гн" ? 1 : shown.unit == "мГн" ? 1e3 : 1e6;
+    ASSERT_LE(std::abs(ParseNumber(shown.inductance) - henries * scale), 0.0005001);
   }
 };
 
@@ -65,7 +82,7 @@ TEST_F(InvariantTest, LayersStopAtTheFirstCountAboveTheRequirement) {
     const std::string required = Typed(LogUniform(random, 0.01, 1e5), 3);
     const CalcOutcome outcome = Press(panel, {required, wire, inner, length});
     ASSERT_FALSE(outcome.Refused()) << outcome.message;
-    const WorkRecord& r = engine.Record();
+    const WorkRecord r = RecordOf(panel, required);
     const CoilShape shape = ShapeOf(panel);
     ASSERT_GT(r.m_inductance * 1000000, r.m_requiredInductance);
     const int perLayer = static_cast<int>(r.m_length / r.m_wireDiameter + 0.000001);
@@ -100,7 +117,7 @@ TEST_F(InvariantTest, MeanSizeStopsOnTheGridValueThatJustReachesTheRequirement) 
     }
     const CalcOutcome outcome = Press(panel, {required, wire});
     ASSERT_FALSE(outcome.Refused()) << required << " " << wire << ": " << outcome.message;
-    const WorkRecord& r = engine.Record();
+    const WorkRecord r = RecordOf(panel, required);
     const CoilShape shape = ShapeOf(panel);
     const double required_uH = r.m_requiredInductance;
     const double stop = r.m_inductance * 1000000;
@@ -119,8 +136,9 @@ TEST_F(InvariantTest, MeanSizeStopsOnTheGridValueThatJustReachesTheRequirement) 
     }
     ASSERT_NEAR(r.m_outerSize - r.m_innerSize, 2 * r.m_thickness, 1e-9 * r.m_outerSize);
     ExpectTextsReadBack(panel);
-    ASSERT_EQ(FormatFixed(ParseNumber(engine.m_textLength[panel]), 1), engine.m_textLength[panel]);
-    ASSERT_EQ(FormatFixed(ParseNumber(engine.m_textInner[panel]), 2), engine.m_textInner[panel]);
+    const PanelView shown = View(panel);
+    ASSERT_EQ(FormatFixed(ParseNumber(shown.length), 1), shown.length);
+    ASSERT_EQ(FormatFixed(ParseNumber(shown.inner), 2), shown.inner);
   }
 }
 

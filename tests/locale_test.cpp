@@ -58,8 +58,8 @@ TEST_F(CommaLocaleTest, NumbersAndPressesAreUnchanged) {
   EXPECT_EQ(ParseNumber("29,98"), 29.98);
   EXPECT_EQ(ParseNumber("29.98"), 29);
   EXPECT_EQ(FormatFixed(1234.5, 2), "1234,50");
-  engine.OnCalcRoundOptimal();
-  engine.OnCalcSquareOptimal();
+  Press(PanelRoundOptimal, {"2250", "1"});
+  Press(PanelSquareOptimal, {"2250", "1"});
   EXPECT_EQ(View(PanelRoundOptimal).inner, "30,17");
   EXPECT_EQ(View(PanelRoundOptimal).resistance, "0,77566");
   EXPECT_EQ(View(PanelSquareOptimal).outer, "59,03");

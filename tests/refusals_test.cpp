@@ -15,7 +15,7 @@ using testing_support::PanelView;
 struct RefusalCase {
   const char* name;
   Panel panel;
-  testing_support::PanelInputs inputs;
+  PanelInputs inputs;
   Refusal refusal;
   InputField field;
   const char* label;  // the dialog caption the message must name
@@ -225,27 +225,12 @@ INSTANTIATE_TEST_SUITE_P(
                     kRequired}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(EngineTest, RefusedPressEmptiesItsOutputsAndKeepsEverythingElse) {
+TEST_F(EngineTest, RefusedPressShowsNoResultAndFindsNoCoil) {
   for (const Panel panel : {PanelRoundOptimal, PanelRound, PanelSquare, PanelSquareOptimal}) {
-    ASSERT_FALSE(engine.Calculate(panel).Refused());
-    ASSERT_NE(View(panel).turns, "");
-  }
-  std::vector<PanelView> before;
-  for (int p = 0; p < kPanelCount; ++p) {
-    before.push_back(View(static_cast<Panel>(p)));
-  }
-  for (const Panel panel : {PanelRoundOptimal, PanelRound, PanelSquare, PanelSquareOptimal}) {
-    engine.m_textWire[panel] = "0 мм";
-    ASSERT_TRUE(engine.Calculate(panel).Refused());
-    PanelView expected{before[panel].required, "0 мм", "", "", "", "", "", "", "", ""};
-    if (!IsSizingPanel(panel)) {
-      expected.inner = before[panel].inner;
-      expected.length = before[panel].length;
-    }
-    EXPECT_EQ(View(panel), expected);
-    for (int other = panel + 1; other < kPanelCount; ++other) {
-      EXPECT_EQ(View(static_cast<Panel>(other)), before[other]);
-    }
+    const PressResult result = engine.Press(panel, {"2250", "0 мм", "29,98", "15"});
+    ASSERT_TRUE(result.outcome.Refused());
+    EXPECT_EQ(result.outputs, PanelOutputs{}) << panel;
+    EXPECT_FALSE(result.coil.has_value()) << panel;
   }
 }
 
@@ -257,14 +242,49 @@ TEST_F(EngineTest, RefusalLeavesNoTraceOnTheNextPress) {
   EXPECT_EQ(View(PanelSquareOptimal).inner, "29,03");
 }
 
-TEST(RefusalMessageTest, EveryReasonSaysWhatTheFieldMustBe) {
-  for (const Refusal reason : {Refusal::NotFinite, Refusal::WireNotPositive, Refusal::InnerNegative,
-                               Refusal::LengthBelowWire, Refusal::RequiredNotPositive,
-                               Refusal::NoTurns, Refusal::EstimateOutOfRange, Refusal::TooManyTurns,
-                               Refusal::SizeOutOfDomain, Refusal::StepLimit}) {
-    const std::string message = RefusalMessage(PanelSquare, reason, InputField::Inner);
-    EXPECT_NE(message.find("«Внутренний размер d»"), std::string::npos) << message;
-    EXPECT_EQ(message.back(), '.') << message;
+struct MessageCase {
+  Panel panel;
+  Refusal reason;
+  InputField field;
+  const char* message;
+};
+
+// Each reason's message, word for word, as the warning box and vitkor-cli show it.
+constexpr MessageCase kMessages[] = {
+    {PanelRound, Refusal::NotFinite, InputField::Required,
+     "Поле «Индуктивность требуемая, мкГн» должно содержать конечное число."},
+    {PanelSquare, Refusal::WireNotPositive, InputField::Wire,
+     "Поле «Диаметр провода» должно содержать число больше нуля."},
+    {PanelSquare, Refusal::InnerNegative, InputField::Inner,
+     "Поле «Внутренний размер d» должно содержать число не меньше нуля."},
+    {PanelRound, Refusal::LengthBelowWire, InputField::Length,
+     "Поле «Длина L» должно содержать число не меньше диаметра провода."},
+    {PanelRoundOptimal, Refusal::RequiredNotPositive, InputField::Required,
+     "Поле «Индуктивность требуемая, мкГн» должно содержать число больше нуля."},
+    {PanelSquareOptimal, Refusal::NoTurns, InputField::Required,
+     "Поле «Индуктивность требуемая, мкГн»: значение слишком мало для этого провода, в катушке "
+     "не получается ни одного витка. Увеличьте индуктивность или возьмите провод тоньше."},
+    {PanelRoundOptimal, Refusal::EstimateOutOfRange, InputField::Required,
+     "Поле «Индуктивность требуемая, мкГн»: значение слишком велико для расчёта."},
+    {PanelRound, Refusal::TooManyTurns, InputField::Length,
+     "Поле «Длина L»: для такой катушки нужно больше 2147483647 витков. Уменьшите значение "
+     "поля или возьмите провод толще."},
+    {PanelRoundOptimal, Refusal::SizeOutOfDomain, InputField::Required,
+     "Поле «Индуктивность требуемая, мкГн»: значение слишком мало для этого провода, при "
+     "подборе диаметр катушки выходит за пределы расчётной модели. Увеличьте индуктивность или "
+     "возьмите провод тоньше."},
+    {PanelSquareOptimal, Refusal::SizeOutOfDomain, InputField::Required,
+     "Поле «Индуктивность требуемая, мкГн»: значение слишком мало для этого провода, при "
+     "подборе размер катушки выходит за пределы расчётной модели. Увеличьте индуктивность или "
+     "возьмите провод тоньше."},
+    {PanelRound, Refusal::StepLimit, InputField::Inner,
+     "Расчёт остановлен: он требует более 500000 шагов. Проверьте поля «Внутренний диаметр d» "
+     "и «Диаметр провода»."},
+};
+
+TEST(RefusalMessageTest, EachReasonHasItsMessage) {
+  for (const MessageCase& c : kMessages) {
+    EXPECT_EQ(RefusalMessage(c.panel, c.reason, c.field), c.message);
   }
   EXPECT_EQ(RefusalMessage(PanelRound, Refusal::None, InputField::Wire), "");
 }

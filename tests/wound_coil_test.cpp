@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
-#include "coefficient_tables.h"
+#include "reference_report.h"
 
 namespace vitkor {
 namespace {
@@ -67,14 +68,23 @@ TEST(FilamentTest, ParallelFilamentsAgreeWithNeumannIntegral) {
   }
 }
 
-WorkRecord Coil(double meanSize, double length, double thickness, int turns, double wire) {
-  WorkRecord record;
-  record.m_meanSize = meanSize;
-  record.m_length = length;
-  record.m_thickness = thickness;
-  record.m_turns = turns;
-  record.m_wireDiameter = wire;
-  return record;
+// A coil as a press would describe it, its layers and turns per layer counted as the calculators
+// count them.
+FoundCoil Coil(CoilShape shape, double meanSize, double length, double thickness, int turns,
+               double wire) {
+  const auto count = [wire](double size) {
+    return wire > 0 ? static_cast<std::int32_t>(size / wire + 0.000001) : 0;
+  };
+  return {.shape = shape,
+          .wireDiameter = wire,
+          .innerSize = meanSize - thickness,
+          .meanSize = meanSize,
+          .outerSize = meanSize + thickness,
+          .length = length,
+          .thickness = thickness,
+          .turnsPerLayer = count(length),
+          .layers = count(thickness),
+          .turns = turns};
 }
 
 TEST(ReferenceTest, GroverSquareLoop) {
@@ -83,7 +93,7 @@ TEST(ReferenceTest, GroverSquareLoop) {
   const double wire = 0.2;  // mm
   const double side = 20;   // mm, the mean side of a one-layer, one-turn winding
   const ReferenceInductance reference =
-      ComputeReferenceInductance(CoilShape::Square, Coil(side, wire, wire, 1, wire));
+      ComputeReferenceInductance(Coil(CoilShape::Square, side, wire, wire, 1, wire));
   ASSERT_TRUE(reference.computed) << reference.reason;
   const double s = side * 1e-3;
   const double rho = wire / 2 * 1e-3;
@@ -99,7 +109,7 @@ TEST(ReferenceTest, SingleLayerIsTheCurrentSheetLessRosasCorrection) {
   const double w = 1;  // mm
   const double diameter = n * w;
   const ReferenceInductance reference =
-      ComputeReferenceInductance(CoilShape::Round, Coil(diameter, n * w, w, n, w));
+      ComputeReferenceInductance(Coil(CoilShape::Round, diameter, n * w, w, n, w));
   ASSERT_TRUE(reference.computed) << reference.reason;
   const double radius = diameter / 2 * 1e-3;
   const double b = n * w * 1e-3;
@@ -116,18 +126,16 @@ TEST(ReferenceTest, BrooksCoil) {
   const double w = 0.25;
   const double c = side * w;  // mm
   const ReferenceInductance reference =
-      ComputeReferenceInductance(CoilShape::Round, Coil(3 * c, c, c, side * side, w));
+      ComputeReferenceInductance(Coil(CoilShape::Round, 3 * c, c, c, side * side, w));
   ASSERT_TRUE(reference.computed) << reference.reason;
   const double brooks = 0.025491 * (c / 10) * side * side * side * side * 1e-6;
   EXPECT_NEAR(reference.henries, brooks, brooks * 0.001);
 }
 
 TEST(ReferenceTest, AgreesWithTheModelOnOrdinaryCoils) {
-  CoefficientTables tables;
-  tables.Fill();
   // Panel 1's default coil (seventeen layers of fifteen turns on a 29,98 mm bore).
-  WorkRecord round = Coil(29.98 + 17, 15, 17, 255, 1);
-  const ReferenceInductance reference = ComputeReferenceInductance(CoilShape::Round, round);
+  const ReferenceInductance reference =
+      ComputeReferenceInductance(Coil(CoilShape::Round, 29.98 + 17, 15, 17, 255, 1));
   ASSERT_TRUE(reference.computed);
   EXPECT_EQ(reference.evaluations, 17 * 18 / 2 * 15);
   EXPECT_NEAR(reference.henries, 2.559e-3, 2.559e-3 * 0.01);
@@ -135,14 +143,14 @@ TEST(ReferenceTest, AgreesWithTheModelOnOrdinaryCoils) {
 
 TEST(ReferenceTest, DeclinesWhatItCannotPlaceOrAffordToSum) {
   const ReferenceInductance huge =
-      ComputeReferenceInductance(CoilShape::Round, Coil(500, 250, 250, 250000, 0.5));
+      ComputeReferenceInductance(Coil(CoilShape::Round, 500, 250, 250, 250000, 0.5));
   EXPECT_FALSE(huge.computed);
   EXPECT_NE(huge.reason.find("250000"), std::string::npos);
   const ReferenceInductance mismatched =
-      ComputeReferenceInductance(CoilShape::Square, Coil(40, 15, 15, 224, 1));
+      ComputeReferenceInductance(Coil(CoilShape::Square, 40, 15, 15, 224, 1));
   EXPECT_FALSE(mismatched.computed);
   const ReferenceInductance noWire =
-      ComputeReferenceInductance(CoilShape::Square, Coil(40, 15, 15, 225, 0));
+      ComputeReferenceInductance(Coil(CoilShape::Square, 40, 15, 15, 225, 0));
   EXPECT_FALSE(noWire.computed);
 }
 

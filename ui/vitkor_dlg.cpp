@@ -1,84 +1,49 @@
-// CVitkorDlg: bindings of the forty controls, the message map, initialisation and the pictures.
+// CVitkorDlg: data exchange of the forty panel texts, the presses, start-up and the pictures.
 #include "vitkor_dlg.h"
 
+#include <span>
 #include <string_view>
+#include <utility>
 
+#include "control_ids.h"
 #include "main_dialog_template.h"
 #include "number_text.h"
+#include "reference_report.h"
 #include "resources.h"
 
 namespace vitkor {
 namespace {
 
-using E = CoilEngine;
-
-constexpr PanelBinding kBindings[] = {
-    {1001, &E::m_textRequired, PanelRoundOptimal},
-    {1022, &E::m_textRequired, PanelRound},
-    {1030, &E::m_textRequired, PanelSquare},
-    {1034, &E::m_textRequired, PanelSquareOptimal},
-    {1003, &E::m_textWire, PanelRoundOptimal},
-    {1023, &E::m_textWire, PanelRound},
-    {1031, &E::m_textWire, PanelSquare},
-    {1035, &E::m_textWire, PanelSquareOptimal},
-    {1024, &E::m_textInner, PanelRound},
-    {1032, &E::m_textInner, PanelSquare},
-    {1026, &E::m_textLength, PanelRound},
-    {1033, &E::m_textLength, PanelSquare},
-    {1006, &E::m_textInductance, PanelRoundOptimal},
-    {1019, &E::m_textInductance, PanelRound},
-    {1027, &E::m_textInductance, PanelSquare},
-    {1040, &E::m_textInductance, PanelSquareOptimal},
-    {1009, &E::m_textUnit, PanelRoundOptimal},
-    {1021, &E::m_textUnit, PanelRound},
-    {1029, &E::m_textUnit, PanelSquare},
-    {1043, &E::m_textUnit, PanelSquareOptimal},
-    {1005, &E::m_textTurns, PanelRoundOptimal},
-    {1020, &E::m_textTurns, PanelRound},
-    {1028, &E::m_textTurns, PanelSquare},
-    {1039, &E::m_textTurns, PanelSquareOptimal},
-    {1007, &E::m_textResistance, PanelRoundOptimal},
-    {1015, &E::m_textResistance, PanelRound},
-    {1018, &E::m_textResistance, PanelSquare},
-    {1041, &E::m_textResistance, PanelSquareOptimal},
-    {1008, &E::m_textWireLength, PanelRoundOptimal},
-    {1014, &E::m_textWireLength, PanelRound},
-    {1017, &E::m_textWireLength, PanelSquare},
-    {1042, &E::m_textWireLength, PanelSquareOptimal},
-    {1004, &E::m_textLength, PanelRoundOptimal},
-    {1038, &E::m_textLength, PanelSquareOptimal},
-    {1002, &E::m_textInner, PanelRoundOptimal},
-    {1037, &E::m_textInner, PanelSquareOptimal},
-    {1000, &E::m_textOuter, PanelRoundOptimal},
-    {1016, &E::m_textOuter, PanelRound},
-    {1025, &E::m_textOuter, PanelSquare},
-    {1036, &E::m_textOuter, PanelSquareOptimal},
-};
-
 // The picture rectangles below the panels, in dialog units (left, top, right, bottom).
 constexpr RECT kRoundPicture{122, 200, 202, 272};
 constexpr RECT kSquarePicture{442, 200, 522, 272};
 
-}  // namespace
+constexpr Panel kAllPanels[] = {PanelRoundOptimal, PanelRound, PanelSquare, PanelSquareOptimal};
+constexpr Panel kGivenBorePanels[] = {PanelRound, PanelSquare};
+constexpr Panel kSizingPanels[] = {PanelRoundOptimal, PanelSquareOptimal};
 
-std::span<const PanelBinding> PanelBindings() {
-  return kBindings;
-}
+}  // namespace
 
 CVitkorDlg::CVitkorDlg() : CDialog(MainDialogTemplate()) {
   InitResources();
   m_hIcon = LoadIcon(IDR_MAINFRAME);
-  m_engine.SetTransfer(this);
+  for (const Panel panel : kAllPanels) {
+    PanelInputs initial = InitialInputs(panel);
+    m_textRequired[panel] = std::move(initial.required);
+    m_textWire[panel] = std::move(initial.wire);
+    m_textInner[panel] = std::move(initial.inner);
+    m_textLength[panel] = std::move(initial.length);
+  }
 }
 
 MessageMap CVitkorDlg::GetMessageMap() const {
   static constexpr MessageMapEntry kEntries[] = {
       OnWmPaint<&CVitkorDlg::OnPaint>(),
       OnWmQueryDragIcon<&CVitkorDlg::OnQueryDragIcon>(),
-      OnBnClicked<&CVitkorDlg::OnCalcRoundOptimal>(1010),
-      OnBnClicked<&CVitkorDlg::OnCalcRound>(1011),
-      OnBnClicked<&CVitkorDlg::OnCalcSquare>(1012),
-      OnBnClicked<&CVitkorDlg::OnCalcSquareOptimal>(1013),
+      OnBnClicked<&CVitkorDlg::OnCalcRoundOptimal>(kPanelControls[PanelRoundOptimal].button),
+      OnBnClicked<&CVitkorDlg::OnCalcRound>(kPanelControls[PanelRound].button),
+      OnBnClicked<&CVitkorDlg::OnCalcSquare>(kPanelControls[PanelSquare].button),
+      OnBnClicked<&CVitkorDlg::OnCalcSquareOptimal>(kPanelControls[PanelSquareOptimal].button),
       OnBnClicked<&CVitkorDlg::OnOkButton>(IDOK),
       OnBnClicked<&CVitkorDlg::OnExitButton>(IDCANCEL),
   };
@@ -86,9 +51,24 @@ MessageMap CVitkorDlg::GetMessageMap() const {
 }
 
 void CVitkorDlg::DoDataExchange(CDataExchange* pDX) {
-  for (const PanelBinding& binding : kBindings) {
-    DDX_Text(pDX, binding.id, (m_engine.*binding.texts)[binding.panel]);
-  }
+  const auto exchange = [pDX](PanelStrings& texts, int PanelControlIds::*control,
+                              std::span<const Panel> panels) {
+    for (const Panel panel : panels) {
+      DDX_Text(pDX, kPanelControls[panel].*control, texts[panel]);
+    }
+  };
+  exchange(m_textRequired, &PanelControlIds::required, kAllPanels);
+  exchange(m_textWire, &PanelControlIds::wire, kAllPanels);
+  exchange(m_textInner, &PanelControlIds::inner, kGivenBorePanels);
+  exchange(m_textLength, &PanelControlIds::length, kGivenBorePanels);
+  exchange(m_textInductance, &PanelControlIds::inductance, kAllPanels);
+  exchange(m_textUnit, &PanelControlIds::unit, kAllPanels);
+  exchange(m_textTurns, &PanelControlIds::turns, kAllPanels);
+  exchange(m_textResistance, &PanelControlIds::resistance, kAllPanels);
+  exchange(m_textWireLength, &PanelControlIds::wireLength, kAllPanels);
+  exchange(m_textLength, &PanelControlIds::length, kSizingPanels);
+  exchange(m_textInner, &PanelControlIds::inner, kSizingPanels);
+  exchange(m_textOuter, &PanelControlIds::outer, kAllPanels);
 }
 
 bool CVitkorDlg::OnInitDialog() {
@@ -96,8 +76,7 @@ bool CVitkorDlg::OnInitDialog() {
   SetIcon(m_hIcon, true);
   SetIcon(m_hIcon, false);
   // The engine reads and writes every number with the decimal comma itself, whatever the
-  // process locale, so there is no locale to set here.
-  m_engine.FillTables();
+  // process locale, so there is no locale to set here; its tables are built with it.
   OnCalcRoundOptimal();
   OnCalcSquareOptimal();
   m_rectRoundPicture = kRoundPicture;
@@ -107,46 +86,47 @@ bool CVitkorDlg::OnInitDialog() {
   return true;  // focus to the first tab stop, panel 0's button
 }
 
-void CVitkorDlg::OnCalcRoundOptimal() {
-  AfterPress(PanelRoundOptimal, m_engine.OnCalcRoundOptimal());
-}
-void CVitkorDlg::OnCalcRound() {
-  AfterPress(PanelRound, m_engine.OnCalcRound());
-}
-void CVitkorDlg::OnCalcSquare() {
-  AfterPress(PanelSquare, m_engine.OnCalcSquare());
-}
-void CVitkorDlg::OnCalcSquareOptimal() {
-  AfterPress(PanelSquareOptimal, m_engine.OnCalcSquareOptimal());
-}
-
-void CVitkorDlg::AfterPress(Panel panel, const CalcOutcome& outcome) {
-  ShowReference(panel, outcome.Refused());
-  if (outcome.Refused()) {
-    MessageBoxWarning(outcome.message);
+void CVitkorDlg::Calculate(Panel panel) {
+  UpdateData(true);
+  const PressResult result = m_engine.Press(
+      panel, {m_textRequired[panel], m_textWire[panel], m_textInner[panel], m_textLength[panel]});
+  const PanelOutputs& shown = result.outputs;
+  m_textInductance[panel] = shown.inductance;
+  m_textUnit[panel] = shown.unit;
+  m_textTurns[panel] = shown.turns;
+  m_textResistance[panel] = shown.resistance;
+  m_textOuter[panel] = shown.outer;
+  m_textWireLength[panel] = shown.wireLength;
+  if (IsSizingPanel(panel)) {
+    m_textLength[panel] = shown.length;
+    m_textInner[panel] = shown.inner;
+  }
+  UpdateData(false);
+  ShowReference(panel, result);
+  if (result.outcome.Refused()) {
+    MessageBoxWarning(result.outcome.message);
   }
 }
 
-// Computed from the coil the press left in the work record; changes no panel text.
-void CVitkorDlg::ShowReference(Panel panel, bool refused) {
-  const int field = kInductanceFieldIds[panel];
-  if (refused) {
+// Computed from the coil the press found; changes no panel text.
+void CVitkorDlg::ShowReference(Panel panel, const PressResult& result) {
+  const int field = kPanelControls[panel].inductance;
+  if (!result.coil) {
     SetToolTip(field, {});
     SetWarningMark(field, false);
     return;
   }
-  const double model = m_engine.Record().m_inductance;
-  const ReferenceInductance reference =
-      ComputeReferenceInductance(ShapeOf(panel), m_engine.Record());
+  const double model = result.coil->inductance;
+  const ReferenceInductance reference = ComputeReferenceInductance(*result.coil);
   SetToolTip(field, ReferenceToolTip(reference, model));
   SetWarningMark(field, ModelInaccurate(reference, model));
 }
 
 std::string ReferenceToolTip(const ReferenceInductance& reference, double modelHenries) {
-  if (!reference.computed) {
-    return "По виткам: " + reference.reason;
-  }
   const ReferenceTexts texts = FormatReference(reference, modelHenries);
+  if (!reference.computed) {
+    return "По виткам не рассчитывается: " + reference.reason;
+  }
   // A true minus sign, as in print, a plus for deviations upward, no sign on a zero.
   std::string_view digits = texts.deviation;
   const bool negative = digits.starts_with('-');

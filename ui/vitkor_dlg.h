@@ -1,7 +1,8 @@
-// CVitkorDlg, the window side: the dialog's bindings, message map, start-up and pictures.
+// CVitkorDlg: the main dialog, its forty panel texts, its message map, start-up and pictures.
 #pragma once
 
-#include <span>
+#include <array>
+#include <string>
 
 #include "coil_engine.h"
 #include "dialog.h"
@@ -10,35 +11,24 @@
 
 namespace vitkor {
 
-// One binding of a control to a panel text.
-struct PanelBinding {
-  int id;
-  PanelStrings CoilEngine::*texts;
-  Panel panel;
-};
-
-// The forty bindings, in the order the data exchange makes them.
-std::span<const PanelBinding> PanelBindings();
-
-// The inductance result field of each panel, which carries the check against the coil as wound.
-inline constexpr int kInductanceFieldIds[kPanelCount] = {1006, 1019, 1027, 1040};
+// One text per panel, indexed by Panel.
+using PanelStrings = std::array<std::string, kPanelCount>;
 
 // The tooltip text for a reference result: «По виткам: 2,262 мГн (−0,5 %)», with a plain warning
 // added when the deviation exceeds kModelWarningPercent.
 std::string ReferenceToolTip(const ReferenceInductance& reference, double modelHenries);
 
-class CVitkorDlg : public CDialog, private PanelTransfer {
+class CVitkorDlg : public CDialog {
  public:
   CVitkorDlg();
 
-  CoilEngine& Engine() { return m_engine; }
   const RECT& RoundPictureRect() const { return m_rectRoundPicture; }
   const RECT& SquarePictureRect() const { return m_rectSquarePicture; }
 
-  void OnCalcRoundOptimal();
-  void OnCalcRound();
-  void OnCalcSquare();
-  void OnCalcSquareOptimal();
+  void OnCalcRoundOptimal() { Calculate(PanelRoundOptimal); }
+  void OnCalcRound() { Calculate(PanelRound); }
+  void OnCalcSquare() { Calculate(PanelSquare); }
+  void OnCalcSquareOptimal() { Calculate(PanelSquareOptimal); }
   void OnOkButton() {}
   void OnExitButton() { OnCancel(); }
   void OnPaint();
@@ -50,19 +40,31 @@ class CVitkorDlg : public CDialog, private PanelTransfer {
   bool OnInitDialog() override;
 
  private:
-  void TransferPanelTexts(bool toTexts) override { UpdateData(toTexts); }
-  // After a press: say why it was refused (its outputs are already empty), or check its result
-  // against the coil as wound.
-  void AfterPress(Panel panel, const CalcOutcome& outcome);
-  void ShowReference(Panel panel, bool refused);
+  // A press: the controls' texts into the panel texts, the engine's press on the panel's inputs,
+  // its outputs into the panel texts, and all texts back to the controls; then the check against
+  // the coil as wound, or the warning box of a refused press.
+  void Calculate(Panel panel);
+  void ShowReference(Panel panel, const PressResult& result);
   void PaintPicture(CDC& dc, int bitmapId, const RECT& rect);
 
-  CoilEngine m_engine;  // the panel texts, the work record and the coefficient tables
+  CoilEngine m_engine;  // the coefficient tables and the calculators
   HICON m_hIcon;
   CBitmap m_bitmap;
   CDC m_memDC;
   RECT m_rectRoundPicture{};
   RECT m_rectSquarePicture{};
+
+  // Panel texts. Units: µH, mm, m, Ω; m_textUnit names the inductance unit.
+  PanelStrings m_textRequired;
+  PanelStrings m_textWire;
+  PanelStrings m_textLength;
+  PanelStrings m_textInner;
+  PanelStrings m_textOuter;
+  PanelStrings m_textInductance;
+  PanelStrings m_textUnit;
+  PanelStrings m_textResistance;
+  PanelStrings m_textWireLength;
+  PanelStrings m_textTurns;
 };
 
 }  // namespace vitkor

@@ -1,0 +1,32 @@
+// The main dialog's control IDs by name, one set per panel: the template, the data exchange, the
+// message map and the tests all take them from here.
+#pragma once
+
+#include <array>
+
+#include "panel.h"
+
+namespace vitkor {
+
+struct PanelControlIds {
+  int button;      // "Рассчитать"
+  int required;    // required inductance, µH (input)
+  int wire;        // wire diameter, mm (input)
+  int inner;       // inner diameter or side d, mm (input on panels 1 and 2)
+  int length;      // winding length L, mm (input on panels 1 and 2)
+  int inductance;  // inductance reached (result)
+  int unit;        // its unit: "Гн", "мГн" or "мкГн"
+  int turns;       // number of turns
+  int resistance;  // Ω
+  int outer;       // outer diameter or side D, mm
+  int wireLength;  // m
+};
+
+inline constexpr std::array<PanelControlIds, kPanelCount> kPanelControls = {{
+    {1010, 1001, 1003, 1002, 1004, 1006, 1009, 1005, 1007, 1000, 1008},  // PanelRoundOptimal
+    {1011, 1022, 1023, 1024, 1026, 1019, 1021, 1020, 1015, 1016, 1014},  // PanelRound
+    {1012, 1030, 1031, 1032, 1033, 1027, 1029, 1028, 1018, 1025, 1017},  // PanelSquare
+    {1013, 1034, 1035, 1037, 1038, 1040, 1043, 1039, 1041, 1036, 1042},  // PanelSquareOptimal
+}};
+
+}  // namespace vitkor
