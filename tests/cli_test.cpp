@@ -58,6 +58,14 @@ TEST(CliTest, TextsAreReadAsTheDialogReadsThem) {
   EXPECT_EQ(RunCommand({"round", "-3", "1", "29,98", "15"}).status, kExitOk);
   EXPECT_EQ(RunCommand({"round", "-", "1", "29,98", "15"}).status, kExitOk);
   EXPECT_EQ(RunCommand({"--", "round", "--json", "1", "29,98", "15"}).status, kExitOk);
+  // Texts that look like short options are panel texts too, read as the dialog reads them.
+  const std::string zero = RunCommand({"round", "0", "1", "29,98", "15"}).out;
+  for (const char* text : {"-,5", "-x", "-e5"}) {
+    const CliRun run = RunCommand({"round", text, "1", "29,98", "15"});
+    EXPECT_EQ(run.status, kExitOk) << text << ": " << run.err;
+    EXPECT_EQ(run.out, zero) << text;
+  }
+  EXPECT_EQ(RunCommand({"round-optimal", "-,5", "1"}).status, kExitRefused);
 }
 
 TEST(CliTest, RefusedInputExitsTwoWithMessage) {
@@ -116,6 +124,13 @@ TEST(CliTest, BatchWritesOneObjectPerLineInOrder) {
   EXPECT_EQ(objects[4].rfind(R"({"panel":"round","error":)", 0), 0u);
   EXPECT_NE(objects[5].find(R"("inner":"29,03")"), std::string::npos);
   EXPECT_EQ(RunCommand({"--batch"}, "round\t2250\t1\t29,98\t15\n").status, kExitOk);
+}
+
+TEST(CliTest, BatchSkipsBlankLines) {
+  const CliRun run = RunCommand({"--batch"}, "\nround\t2250\t1\t29,98\t15\n \t\r\n\n");
+  EXPECT_EQ(run.status, kExitOk);
+  EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1);
+  EXPECT_EQ(RunCommand({"--batch"}, "\n\n").out, "");
 }
 
 TEST(CliTest, BatchSurvivesBytesThatAreNotText) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 namespace vitkor {
 namespace {
@@ -107,6 +108,29 @@ struct NagaokaLookupCase {
   double expected;
   double tolerance;
 };
+
+// FNV-1a over the entries in millionths, so that a change to any single entry (a digit of a
+// depth correction, a coefficient off by one unit) changes the digest of its table.
+std::uint64_t Digest(const double* entries, std::size_t count) {
+  std::uint64_t hash = 14695981039346656037u;
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto millionths = static_cast<std::uint64_t>(std::llround(entries[i] * 1e6));
+    for (int byte = 0; byte < 8; ++byte) {
+      hash = (hash ^ ((millionths >> (8 * byte)) & 0xff)) * 1099511628211u;
+    }
+  }
+  return hash;
+}
+
+// The depth-correction digests were computed from the published listing, rows completed by the
+// rules above (zero column, repeated column and row, shared row 20); the Nagaoka digests from the
+// tables as held, whose reference entries and exceptions the tests above pin one by one.
+TEST_F(TablesTest, EveryEntryAsPublished) {
+  EXPECT_EQ(Digest(tables.m_nagaokaShort, 102), 12055148421631607999u);
+  EXPECT_EQ(Digest(tables.m_nagaokaLong, 101), 16499508092614828505u);
+  EXPECT_EQ(Digest(&tables.m_depthCorrLong[0][0], 22 * 22), 8463832155144192994u);
+  EXPECT_EQ(Digest(&tables.m_depthCorrFlat[0][0], 22 * 22), 17246815596691183599u);
+}
 
 TEST_F(TablesTest, LookupNagaoka) {
   const NagaokaLookupCase cases[] = {
