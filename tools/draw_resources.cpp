@@ -1,6 +1,7 @@
-// Draws the program's pictures: the round and square coil bitmaps (8-bit, three colours) and the
-// application icon at 16, 32 and 48 pixels. Run it in ui/res/ to regenerate the committed files.
+// Draws the program's pictures into ui/res/: the round and square coil bitmaps (8-bit, three
+// colours) and the application icon at 16, 32, 48, 64, 128 and 256 pixels.
 #include <QColor>
+#include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -56,7 +57,7 @@ void StartPainter(QPainter& p) {
 }
 
 // 8 bits per pixel with a full 256-entry colour table, of which three colours are used.
-bool SaveIndexed(const QImage& image, const char* path) {
+bool SaveIndexed(const QImage& image, const QString& path) {
   QList<QRgb> table{kBackground, kLine, kLetter};
   while (table.size() < 256) {
     table.push_back(kLine);
@@ -155,20 +156,29 @@ QImage SquareCoil() {
   return image;
 }
 
-// The application icon: copper turns wound on a dark former, on a light tile.
+// The application icon: copper turns wound on a dark former, on a light tile. Drawn on a grid of
+// 48 units; the straight edges of the tile and the former fall on whole pixels at every size, so
+// that the large icons stay as sharp as the 48-pixel one.
 QImage Icon(int size) {
   QImage image(size, size, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  p.scale(size / 48.0, size / 48.0);
+  const double scale = size / 48.0;
+  const auto snapped = [scale](double left, double top, double width, double height) {
+    const double x = std::round(left * scale);
+    const double y = std::round(top * scale);
+    return QRectF(x, y, std::round((left + width) * scale) - x,
+                  std::round((top + height) * scale) - y);
+  };
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(225, 232, 240));
-  p.drawRoundedRect(QRectF(1, 1, 46, 46), 8, 8);
+  p.drawRoundedRect(snapped(1, 1, 46, 46), 8 * scale, 8 * scale);
   p.setBrush(QColor(60, 64, 72));
-  p.drawRoundedRect(QRectF(6, 20, 36, 8), 2, 2);
+  p.drawRoundedRect(snapped(6, 20, 36, 8), 2 * scale, 2 * scale);
   const int turns = size < 24 ? 4 : 6;
   const double pitch = 30.0 / turns;
+  p.scale(scale, scale);
   p.setBrush(Qt::NoBrush);
   p.setPen(QPen(QColor(196, 98, 24), size < 24 ? 4.5 : 3.2, Qt::SolidLine, Qt::RoundCap));
   for (int i = 0; i < turns; ++i) {
@@ -180,15 +190,34 @@ QImage Icon(int size) {
 
 }  // namespace
 
+// Writes into the source tree's ui/res/ (known at build time), or into the folder given as the
+// only argument, whatever the working directory.
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
-  bool ok =
-      SaveIndexed(RoundCoil(), "round_coil.bmp") && SaveIndexed(SquareCoil(), "square_coil.bmp");
-  for (const int size : {16, 32, 48}) {
-    ok = ok && Icon(size).save(QStringLiteral("icon_%1.png").arg(size), "PNG");
+  if (argc > 2) {
+    std::fprintf(stderr, "usage: %s [FOLDER]  (default: %s)\n", argv[0], VITKOR_RESOURCE_DIR);
+    return 64;
   }
-  std::puts(ok ? "written: round_coil.bmp square_coil.bmp icon_16.png icon_32.png icon_48.png"
-               : "could not write the pictures");
+  const QDir folder(QString::fromLocal8Bit(argc == 2 ? argv[1] : VITKOR_RESOURCE_DIR));
+  bool ok = true;
+  QStringList written;
+  const auto save = [&](const QString& name, const auto& write) {
+    const QString path = folder.filePath(name);
+    if (write(path)) {
+      written.push_back(name);
+    } else {
+      std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+      ok = false;
+    }
+  };
+  save("round_coil.bmp", [](const QString& path) { return SaveIndexed(RoundCoil(), path); });
+  save("square_coil.bmp", [](const QString& path) { return SaveIndexed(SquareCoil(), path); });
+  for (const int size : {16, 32, 48, 64, 128, 256}) {
+    save(QStringLiteral("icon_%1.png").arg(size),
+         [size](const QString& path) { return Icon(size).save(path, "PNG"); });
+  }
+  std::printf("written in %s: %s\n", qPrintable(folder.absolutePath()),
+              qPrintable(written.join(' ')));
   return ok ? 0 : 1;
 }
