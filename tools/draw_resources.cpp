@@ -1,5 +1,5 @@
 // Draws the program's pictures into ui/res/: the round and square coil bitmaps (8-bit, three
-// colours) and the application icon at 16, 32, 48, 64, 128 and 256 pixels.
+// colours) and the application icon at 16, 32, 48, 64, 128 and 256 pixels and scalable (SVG).
 #include <QColor>
 #include <QDir>
 #include <QGuiApplication>
@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QSvgGenerator>
 #include <cmath>
 #include <cstdio>
 
@@ -159,10 +160,7 @@ QImage SquareCoil() {
 // The application icon: copper turns wound on a dark former, on a light tile. Drawn on a grid of
 // 48 units; the straight edges of the tile and the former fall on whole pixels at every size, so
 // that the large icons stay as sharp as the 48-pixel one.
-QImage Icon(int size) {
-  QImage image(size, size, QImage::Format_ARGB32);
-  image.fill(Qt::transparent);
-  QPainter p(&image);
+void PaintIcon(QPainter& p, int size) {
   p.setRenderHint(QPainter::Antialiasing);
   const double scale = size / 48.0;
   const auto snapped = [scale](double left, double top, double width, double height) {
@@ -185,7 +183,31 @@ QImage Icon(int size) {
     const double x = 9 + pitch * (i + 0.5);
     p.drawLine(QPointF(x - 3, 8), QPointF(x + 3, 40));
   }
+}
+
+QImage Icon(int size) {
+  QImage image(size, size, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  PaintIcon(p, size);
   return image;
+}
+
+// The large design as a scalable icon, on the same 48-unit grid.
+bool SaveScalableIcon(const QString& path) {
+  QSvgGenerator svg;
+  svg.setFileName(path);
+  svg.setSize(QSize(48, 48));
+  svg.setViewBox(QRect(0, 0, 48, 48));
+  svg.setTitle(QStringLiteral("Vitkor"));
+  svg.setDescription(
+      QStringLiteral("Application icon of Vitkor, drawn by tools/draw_resources.cpp"));
+  QPainter p;
+  if (!p.begin(&svg)) {
+    return false;
+  }
+  PaintIcon(p, 48);
+  return p.end();
 }
 
 }  // namespace
@@ -217,6 +239,7 @@ int main(int argc, char** argv) {
     save(QStringLiteral("icon_%1.png").arg(size),
          [size](const QString& path) { return Icon(size).save(path, "PNG"); });
   }
+  save("icon.svg", SaveScalableIcon);
   std::printf("written in %s: %s\n", qPrintable(folder.absolutePath()),
               qPrintable(written.join(' ')));
   return ok ? 0 : 1;
