@@ -60,7 +60,8 @@ PressResult CoilEngine::Press(Panel panel, const PanelInputs& inputs) const {
   result.outcome = IsSizingPanel(panel) ? SizeForInductance(shape, record, evaluator)
                                         : WindLayers(shape, record, evaluator);
   if (result.outcome.Refused()) {
-    result.outcome.message = RefusalMessage(panel, result.outcome.refusal, result.outcome.field);
+    result.outcome.message = RefusalMessage(panel, result.outcome.refusal, result.outcome.field,
+                                            result.outcome.secondField);
     return result;
   }
   result.outputs = ShowResults(panel, record);

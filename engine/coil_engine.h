@@ -44,11 +44,13 @@ struct PanelOutputs {
 
 enum class SearchDirection { None, Downward, Upward };
 
-// What a press did: refused (with the reason, the field it names and the message), or the number
-// of search steps (layers added after the first, or 0.01 mm steps) and evaluator calls.
+// What a press did: refused (with the reason, the field it names, a second field when both
+// inputs cause it, and the message), or the number of search steps (layers added after the
+// first, or 0.01 mm steps) and evaluator calls.
 struct CalcOutcome {
   Refusal refusal = Refusal::None;
   InputField field = InputField::Required;
+  std::optional<InputField> secondField = std::nullopt;
   std::string message;
   SearchDirection direction = SearchDirection::None;
   int steps = 0;

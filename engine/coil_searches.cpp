@@ -53,9 +53,11 @@ bool MeanSizeInDomain(CoilShape shape, const WorkRecord& record) {
   return shape == CoilShape::Square || record.m_thickness / a < 1.05;
 }
 
-CalcOutcome Refuse(CalcOutcome outcome, Refusal reason, InputField field) {
+CalcOutcome Refuse(CalcOutcome outcome, Refusal reason, InputField field,
+                   std::optional<InputField> secondField = std::nullopt) {
   outcome.refusal = reason;
   outcome.field = field;
+  outcome.secondField = secondField;
   return outcome;
 }
 
@@ -102,7 +104,7 @@ CalcOutcome WindLayers(CoilShape shape, WorkRecord& r, CoilEvaluator& evaluator)
     }
     r.m_turns = *turns;
     if (evaluate.CapReached()) {
-      return Refuse(outcome, Refusal::StepLimit, InputField::Inner);
+      return Refuse(outcome, Refusal::StepLimit, InputField::Inner, InputField::Wire);
     }
     evaluate();
     if (StopValue(r) > r.m_requiredInductance) {
@@ -115,7 +117,11 @@ CalcOutcome WindLayers(CoilShape shape, WorkRecord& r, CoilEvaluator& evaluator)
   return outcome;
 }
 
-CalcOutcome SizeForInductance(CoilShape shape, WorkRecord& r, CoilEvaluator& evaluator) {
+namespace {
+
+// The sizing search on the inputs the record holds; a refusal that follows from the starting size
+// names the requirement, and SizeForInductance then finds the input really at fault.
+CalcOutcome SearchMeanSize(CoilShape shape, WorkRecord& r, CoilEvaluator& evaluator) {
   CalcOutcome outcome;
   CountedEvaluation evaluate(evaluator, r, outcome);
   if (!std::isfinite(r.m_requiredInductance)) {
@@ -174,7 +180,7 @@ CalcOutcome SizeForInductance(CoilShape shape, WorkRecord& r, CoilEvaluator& eva
       return false;
     }
     if (evaluate.CapReached()) {
-      outcome = Refuse(outcome, Refusal::StepLimit, InputField::Required);
+      outcome = Refuse(outcome, Refusal::StepLimit, InputField::Required, InputField::Wire);
       return false;
     }
     evaluate();
@@ -213,6 +219,47 @@ CalcOutcome SizeForInductance(CoilShape shape, WorkRecord& r, CoilEvaluator& eva
   }
   r.m_innerSize = r.m_meanSize - r.m_thickness;
   r.m_outerSize = r.m_thickness + r.m_meanSize;
+  return outcome;
+}
+
+// Refusals that follow from the two inputs together: the starting size grows as w⁴·Lreq, and the
+// turns, the rounding to the wire and the model's domain follow from it and from w.
+bool CausedByBothInputs(Refusal refusal) {
+  return refusal == Refusal::EstimateOutOfRange || refusal == Refusal::TooManyTurns ||
+         refusal == Refusal::NoTurns || refusal == Refusal::SizeOutOfDomain;
+}
+
+// The values the panels open with, 2250 µH and 1 mm: a design every search finishes.
+constexpr double kUsualRequired = 2250;
+constexpr double kUsualWire = 1;
+
+// Whether the search refuses these two inputs.
+bool Refuses(CoilShape shape, double required, double wire, CoilEvaluator& evaluator) {
+  WorkRecord trial;
+  trial.m_requiredInductance = required;
+  trial.m_wireDiameter = wire;
+  return SearchMeanSize(shape, trial, evaluator).Refused();
+}
+
+}  // namespace
+
+// An input is at fault when the search still refuses it with the other input at its usual value;
+// when each input alone is, or neither alone is, the two are named together.
+CalcOutcome SizeForInductance(CoilShape shape, WorkRecord& r, CoilEvaluator& evaluator) {
+  const double required = r.m_requiredInductance;
+  const double wire = r.m_wireDiameter;
+  CalcOutcome outcome = SearchMeanSize(shape, r, evaluator);
+  if (!CausedByBothInputs(outcome.refusal)) {
+    return outcome;
+  }
+  const bool requiredAtFault = Refuses(shape, required, kUsualWire, evaluator);
+  const bool wireAtFault = Refuses(shape, kUsualRequired, wire, evaluator);
+  if (requiredAtFault == wireAtFault) {
+    outcome.field = InputField::Required;
+    outcome.secondField = InputField::Wire;
+  } else {
+    outcome.field = requiredAtFault ? InputField::Required : InputField::Wire;
+  }
   return outcome;
 }
 

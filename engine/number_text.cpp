@@ -22,11 +22,12 @@ bool IsDigit(char c) {
 
 // The number a text starts with, rewritten in the form std::from_chars reads ("-12.5e3"), plus
 // the decimal exponent of its leading significant digit, used when from_chars reports overflow
-// or underflow.
+// or underflow, and the length of the text it took, leading blanks included.
 struct LeadingNumber {
   std::string chars;
   long long leadExponent = 0;
   bool allZero = true;
+  std::size_t consumed = 0;
 };
 
 bool ScanLeadingNumber(std::string_view text, LeadingNumber& out) {
@@ -68,6 +69,7 @@ bool ScanLeadingNumber(std::string_view text, LeadingNumber& out) {
   if (digits == 0) {
     return false;
   }
+  out.consumed = i;
   long long exponent = 0;
   if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
     std::size_t j = i + 1;
@@ -92,6 +94,7 @@ bool ScanLeadingNumber(std::string_view text, LeadingNumber& out) {
       if (negativeExponent) {
         exponent = -exponent;
       }
+      out.consumed = j;
     }
   }
   out.leadExponent = (integerDigits > 0 ? integerDigits - 1 : -(zerosAfterComma + 1)) + exponent;
@@ -149,9 +152,13 @@ bool FormatShortFixed(double value, int decimals, std::string& text) {
 }  // namespace
 
 double ParseNumber(std::string_view text) {
+  return ReadNumber(text).value;
+}
+
+NumberReading ReadNumber(std::string_view text) {
   LeadingNumber number;
   if (!ScanLeadingNumber(text, number)) {
-    return 0.0;
+    return {};
   }
   const bool negative = number.chars.front() == '-';
   double value = 0.0;
@@ -167,9 +174,9 @@ double ParseNumber(std::string_view text) {
     } else {
       value = 0.0;
     }
-    return negative ? -value : value;
+    return {negative ? -value : value, number.consumed};
   }
-  return value;
+  return {value, number.consumed};
 }
 
 std::string FormatFixed(double value, int decimals) {

@@ -1,6 +1,7 @@
 // Number texts with a decimal comma: the reading rule for input fields and the fixed-point writer.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,15 @@ namespace vitkor {
 // number reads as 0, a magnitude beyond the double range as infinity, one below it as 0.
 // Independent of the process locale.
 double ParseNumber(std::string_view text);
+
+// The same reading, with how much of the text the number took: `consumed` counts the characters
+// from the start of the text to the end of the number (leading white space included), 0 when the
+// text has no leading number.
+struct NumberReading {
+  double value = 0.0;
+  std::size_t consumed = 0;
+};
+NumberReading ReadNumber(std::string_view text);
 
 // Writes `value` as printf's "%.<decimals>f" would, with a comma for the decimal point and no
 // digit grouping. Correctly rounded, independent of the process locale.

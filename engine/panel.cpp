@@ -28,8 +28,15 @@ std::string FieldLabel(Panel panel, InputField field) {
   return {};
 }
 
-std::string RefusalMessage(Panel panel, Refusal reason, InputField field) {
-  const std::string name = "Поле " + Quoted(panel, field);
+std::string RefusalMessage(Panel panel, Refusal reason, InputField field,
+                           std::optional<InputField> secondField) {
+  const std::string name =
+      secondField ? "Поля " + Quoted(panel, field) + " и " + Quoted(panel, *secondField)
+                  : "Поле " + Quoted(panel, field);
+  // On the sizing panels the wire alone, or the two values together, can be the cause; the
+  // requirement alone keeps the messages it always had.
+  const bool together = secondField.has_value();
+  const bool wireAlone = !together && field == InputField::Wire;
   const std::string size = ShapeOf(panel) == CoilShape::Round ? "диаметр" : "размер";
   switch (reason) {
     case Refusal::None:
@@ -45,22 +52,40 @@ std::string RefusalMessage(Panel panel, Refusal reason, InputField field) {
       return name + " должно содержать число не меньше диаметра провода.";
     case Refusal::NoTurns:
       return name +
-             ": значение слишком мало для этого провода, в катушке не получается ни одного "
-             "витка. Увеличьте индуктивность или возьмите провод тоньше.";
+             (together ? ": с такой парой значений"
+              : wireAlone ? ": провод слишком толстый для этой индуктивности,"
+                          : ": значение слишком мало для этого провода,") +
+             " в катушке не получается ни одного витка. Увеличьте индуктивность или возьмите "
+             "провод тоньше.";
     case Refusal::EstimateOutOfRange:
-      return name + ": значение слишком велико для расчёта.";
+      return name + (together ? ": значения слишком велики для расчета."
+                              : ": значение слишком велико для расчета.");
     case Refusal::TooManyTurns:
       return name + ": для такой катушки нужно больше " +
-             std::to_string(std::numeric_limits<std::int32_t>::max()) +
-             " витков. Уменьшите значение поля или возьмите провод толще.";
-    case Refusal::SizeOutOfDomain:
-      return name + ": значение слишком мало для этого провода, при подборе " + size +
-             " катушки выходит за пределы расчётной модели. Увеличьте индуктивность или "
-             "возьмите провод тоньше.";
+             std::to_string(std::numeric_limits<std::int32_t>::max()) + " витков. " +
+             (together ? "Уменьшите индуктивность или возьмите провод толще."
+              : wireAlone ? "Возьмите провод толще."
+                          : "Уменьшите значение поля или возьмите провод толще.");
+    case Refusal::SizeOutOfDomain: {
+      // Without the requirement to blame alone, the coil has shrunk below the 0,01 mm grid:
+      // the wire is too thin for the inductance.
+      const std::string leaves =
+          " при подборе " + size + " катушки выходит за пределы расчетной модели. ";
+      if (together) {
+        return name + ": с такой парой значений" + leaves +
+               "Увеличьте индуктивность или возьмите провод толще.";
+      }
+      if (wireAlone) {
+        return name + ": провод слишком тонкий для этой индуктивности," + leaves +
+               "Возьмите провод толще или увеличьте индуктивность.";
+      }
+      return name + ": значение слишком мало для этого провода," + leaves +
+             "Увеличьте индуктивность или возьмите провод тоньше.";
+    }
     case Refusal::StepLimit:
-      return "Расчёт остановлен: он требует более " + std::to_string(kEvaluationCap) +
+      return "Расчет остановлен: он требует более " + std::to_string(kEvaluationCap) +
              " шагов. Проверьте поля " + Quoted(panel, field) + " и " +
-             Quoted(panel, InputField::Wire) + ".";
+             Quoted(panel, secondField.value_or(InputField::Wire)) + ".";
   }
   return {};
 }

@@ -1,6 +1,7 @@
 // The four panels, their input fields, and the refusals a press can end with.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace vitkor {
@@ -50,8 +51,9 @@ enum class Refusal {
   StepLimit,            // more evaluations than the fixed cap
 };
 
-// The Russian message for a refusal; it names the field by its dialog caption and says what the
-// field must hold.
-std::string RefusalMessage(Panel panel, Refusal reason, InputField field);
+// The Russian message for a refusal; it names the field by its dialog caption (or both fields,
+// when the two values together cause it) and says what the field must hold.
+std::string RefusalMessage(Panel panel, Refusal reason, InputField field,
+                           std::optional<InputField> secondField = std::nullopt);
 
 }  // namespace vitkor

@@ -84,7 +84,7 @@ ReferenceInductance ComputeReferenceInductance(const FoundCoil& coil) {
                       static_cast<double>(perLayer);
   if (work > kReferenceEvaluationLimit) {
     result.reason = "слишком много витков (" + std::to_string(coil.turns) +
-                    ") для быстрого расчёта";
+                    ") для быстрого расчета";
     return result;
   }
 

@@ -9,6 +9,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace vitkor {
 namespace {
@@ -51,6 +52,22 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"9007199254740993", 9007199254740992.0},
                     ParseCase{"0,30000000000000001666", 0.30000000000000004},
                     ParseCase{"0,30000000000000001665", 0.3}));
+
+// How far the rule reads: the end of the number, leading blanks included, the rest left over.
+TEST(ReadNumberTest, ReportsHowMuchOfTheTextTheNumberTook) {
+  const std::pair<const char*, std::size_t> cases[] = {
+      {"2250", 4},  {"1.5", 1},   {"12abc", 2}, {"1 000", 1},  {"", 0},      {"   ", 0},
+      {"abc", 0},   {"-", 0},     {"  1,5", 5}, {"1,5 мм", 3}, {"1e", 1},    {"1e+", 1},
+      {"1e3", 3},   {"1D-2x", 4}, {"+,5", 3},   {",", 0},      {"1,2,3", 3}, {"5,", 2},
+      {"1e400", 5}, {"-0", 2},    {",e3", 0},
+  };
+  for (const auto& [text, consumed] : cases) {
+    const NumberReading reading = ReadNumber(text);
+    EXPECT_EQ(reading.consumed, consumed) << "text \"" << text << "\"";
+    EXPECT_EQ(reading.value, ParseNumber(std::string(text).substr(0, consumed)))
+        << "text \"" << text << "\"";
+  }
+}
 
 struct FormatCase {
   double value;

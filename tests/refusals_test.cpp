@@ -1,6 +1,7 @@
 // Inputs a press cannot finish: each refusal, its message, and the state a refused press leaves.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ struct RefusalCase {
   PanelInputs inputs;
   Refusal refusal;
   InputField field;
-  const char* label;  // the dialog caption the message must name
+  const char* label;                                     // the dialog caption the message must name
+  std::optional<InputField> secondField = std::nullopt;  // named too, when both values cause it
 };
 
 std::ostream& operator<<(std::ostream& out, const RefusalCase& c) {
@@ -32,8 +34,14 @@ TEST_P(RefusalTest, RefusesWithMessageNamingTheField) {
   const CalcOutcome outcome = Press(c.panel, c.inputs);
   EXPECT_EQ(outcome.refusal, c.refusal);
   EXPECT_EQ(outcome.field, c.field);
+  EXPECT_EQ(outcome.secondField, c.secondField);
   EXPECT_NE(outcome.message.find(std::string("«") + c.label + "»"), std::string::npos)
       << outcome.message;
+  if (c.secondField) {
+    EXPECT_NE(outcome.message.find("«" + FieldLabel(c.panel, *c.secondField) + "»"),
+              std::string::npos)
+        << outcome.message;
+  }
   EXPECT_LE(outcome.evaluations, kEvaluationCap);
 }
 
@@ -115,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"2250", "1", "1e17", "15"},
                                 Refusal::StepLimit,
                                 InputField::Inner,
-                                "Внутренний диаметр d"}),
+                                "Внутренний диаметр d",
+                                InputField::Wire}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,24 +187,90 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal::NoTurns,
                     InputField::Required,
                     kRequired},
-        RefusalCase{"StartOverflows",
+        // The starting size grows as w⁴ times the requirement: the field named is the one whose
+        // value still fails with the other at its usual 2250 µH or 1 mm, or both.
+        RefusalCase{"StartOverflowsOnTheWire",
                     PanelRoundOptimal,
+                    {"100", "1e100"},
+                    Refusal::EstimateOutOfRange,
+                    InputField::Wire,
+                    kWire},
+        // 1e300 µH on 1 mm wire fails too (too many turns): each value alone is at fault.
+        RefusalCase{"StartOverflowsWhereEachValueFailsAlone",
+                    PanelSquareOptimal,
                     {"1e300", "1e100"},
                     Refusal::EstimateOutOfRange,
                     InputField::Required,
+                    kRequired,
+                    InputField::Wire},
+        RefusalCase{"StartOverflowsOnTheRequirement",
+                    PanelSquareOptimal,
+                    {"1e306", "1"},
+                    Refusal::EstimateOutOfRange,
+                    InputField::Required,
                     kRequired},
+        RefusalCase{"StartOverflowsOnBoth",
+                    PanelRoundOptimal,
+                    {"1e200", "1e30"},
+                    Refusal::EstimateOutOfRange,
+                    InputField::Required,
+                    kRequired,
+                    InputField::Wire},
+        RefusalCase{"WireTooThickForATurn",
+                    PanelRoundOptimal,
+                    {"2250", "1e9"},
+                    Refusal::NoTurns,
+                    InputField::Wire,
+                    kWire},
+        RefusalCase{"WireTooThinForTheTurnCount",
+                    PanelSquareOptimal,
+                    {"2250", "1e-30"},
+                    Refusal::TooManyTurns,
+                    InputField::Wire,
+                    kWire},
+        // Neither 0,001 µH on 1 mm wire nor 100 mm wire on 2250 µH fails; together no turn fits.
+        RefusalCase{"NoTurnOnBoth",
+                    PanelRoundOptimal,
+                    {"0,001", "100"},
+                    Refusal::NoTurns,
+                    InputField::Required,
+                    kRequired,
+                    InputField::Wire},
+        RefusalCase{"CoilBelowTheGridOnBoth",
+                    PanelSquareOptimal,
+                    {"0,01", "2e-5"},
+                    Refusal::SizeOutOfDomain,
+                    InputField::Required,
+                    kRequired,
+                    InputField::Wire},
+        RefusalCase{"WireTooThinForTheGrid",
+                    PanelRoundOptimal,
+                    {"2250", "1e-5"},
+                    Refusal::SizeOutOfDomain,
+                    InputField::Wire,
+                    kWire},
         RefusalCase{"LengthBeyondRange",
+                    PanelRoundOptimal,
+                    {"1e300", "1"},
+                    Refusal::TooManyTurns,
+                    InputField::Required,
+                    kRequired},
+        // 1e300 µH fails on 1 mm wire, and 0,00001 mm wire on 2250 µH.
+        RefusalCase{"LengthBeyondRangeOnBoth",
                     PanelRoundOptimal,
                     {"1e300", "1e-5"},
                     Refusal::TooManyTurns,
                     InputField::Required,
-                    kRequired},
+                    kRequired,
+                    InputField::Wire},
+        // Neither 8e17 µH on 1 mm wire nor 0,001 mm wire on 2250 µH fails; the two together do.
         RefusalCase{"TurnCountBeyondRange",
                     PanelSquareOptimal,
                     {"8e17", "0,001"},
                     Refusal::TooManyTurns,
                     InputField::Required,
-                    kRequired},
+                    kRequired,
+                    InputField::Wire},
         // The snapped start 0,00 mm is outside either model.
         RefusalCase{"RoundStartOffModel",
                     PanelRoundOptimal,
@@ -222,7 +297,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"1372", "100000"},
                     Refusal::StepLimit,
                     InputField::Required,
-                    kRequired}),
+                    kRequired,
+                    InputField::Wire}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineTest, RefusedPressShowsNoResultAndFindsNoCoil) {
@@ -247,6 +323,7 @@ struct MessageCase {
   Refusal reason;
   InputField field;
   const char* message;
+  std::optional<InputField> secondField = std::nullopt;
 };
 
 // Each reason's message, word for word, as the warning box and vitkor-cli show it.
@@ -265,26 +342,57 @@ constexpr MessageCase kMessages[] = {
      "Поле «Индуктивность требуемая, мкГн»: значение слишком мало для этого провода, в катушке "
      "не получается ни одного витка. Увеличьте индуктивность или возьмите провод тоньше."},
     {PanelRoundOptimal, Refusal::EstimateOutOfRange, InputField::Required,
-     "Поле «Индуктивность требуемая, мкГн»: значение слишком велико для расчёта."},
+     "Поле «Индуктивность требуемая, мкГн»: значение слишком велико для расчета."},
     {PanelRound, Refusal::TooManyTurns, InputField::Length,
      "Поле «Длина L»: для такой катушки нужно больше 2147483647 витков. Уменьшите значение "
      "поля или возьмите провод толще."},
     {PanelRoundOptimal, Refusal::SizeOutOfDomain, InputField::Required,
      "Поле «Индуктивность требуемая, мкГн»: значение слишком мало для этого провода, при "
-     "подборе диаметр катушки выходит за пределы расчётной модели. Увеличьте индуктивность или "
+     "подборе диаметр катушки выходит за пределы расчетной модели. Увеличьте индуктивность или "
      "возьмите провод тоньше."},
     {PanelSquareOptimal, Refusal::SizeOutOfDomain, InputField::Required,
      "Поле «Индуктивность требуемая, мкГн»: значение слишком мало для этого провода, при "
-     "подборе размер катушки выходит за пределы расчётной модели. Увеличьте индуктивность или "
+     "подборе размер катушки выходит за пределы расчетной модели. Увеличьте индуктивность или "
      "возьмите провод тоньше."},
     {PanelRound, Refusal::StepLimit, InputField::Inner,
-     "Расчёт остановлен: он требует более 500000 шагов. Проверьте поля «Внутренний диаметр d» "
-     "и «Диаметр провода»."},
+     "Расчет остановлен: он требует более 500000 шагов. Проверьте поля «Внутренний диаметр d» "
+     "и «Диаметр провода».",
+     InputField::Wire},
+    // The sizing panels' refusals when the wire alone, or both values, cause them.
+    {PanelRoundOptimal, Refusal::EstimateOutOfRange, InputField::Wire,
+     "Поле «Диаметр провода»: значение слишком велико для расчета."},
+    {PanelSquareOptimal, Refusal::EstimateOutOfRange, InputField::Required,
+     "Поля «Индуктивность требуемая, мкГн» и «Диаметр провода»: значения слишком велики для "
+     "расчета.",
+     InputField::Wire},
+    {PanelRoundOptimal, Refusal::NoTurns, InputField::Wire,
+     "Поле «Диаметр провода»: провод слишком толстый для этой индуктивности, в катушке не "
+     "получается ни одного витка. Увеличьте индуктивность или возьмите провод тоньше."},
+    {PanelSquareOptimal, Refusal::NoTurns, InputField::Required,
+     "Поля «Индуктивность требуемая, мкГн» и «Диаметр провода»: с такой парой значений в "
+     "катушке не получается ни одного витка. Увеличьте индуктивность или возьмите провод тоньше.",
+     InputField::Wire},
+    {PanelSquareOptimal, Refusal::TooManyTurns, InputField::Wire,
+     "Поле «Диаметр провода»: для такой катушки нужно больше 2147483647 витков. Возьмите провод "
+     "толще."},
+    {PanelRoundOptimal, Refusal::TooManyTurns, InputField::Required,
+     "Поля «Индуктивность требуемая, мкГн» и «Диаметр провода»: для такой катушки нужно больше "
+     "2147483647 витков. Уменьшите индуктивность или возьмите провод толще.",
+     InputField::Wire},
+    {PanelRoundOptimal, Refusal::SizeOutOfDomain, InputField::Wire,
+     "Поле «Диаметр провода»: провод слишком тонкий для этой индуктивности, при подборе диаметр "
+     "катушки выходит за пределы расчетной модели. Возьмите провод толще или увеличьте "
+     "индуктивность."},
+    {PanelSquareOptimal, Refusal::SizeOutOfDomain, InputField::Required,
+     "Поля «Индуктивность требуемая, мкГн» и «Диаметр провода»: с такой парой значений при "
+     "подборе размер катушки выходит за пределы расчетной модели. Увеличьте индуктивность или "
+     "возьмите провод толще.",
+     InputField::Wire},
 };
 
 TEST(RefusalMessageTest, EachReasonHasItsMessage) {
   for (const MessageCase& c : kMessages) {
-    EXPECT_EQ(RefusalMessage(c.panel, c.reason, c.field), c.message);
+    EXPECT_EQ(RefusalMessage(c.panel, c.reason, c.field, c.secondField), c.message);
   }
   EXPECT_EQ(RefusalMessage(PanelRound, Refusal::None, InputField::Wire), "");
 }

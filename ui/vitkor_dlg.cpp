@@ -137,7 +137,7 @@ std::string ReferenceToolTip(const ReferenceInductance& reference, double modelH
   std::string text = "По виткам: " + texts.inductance + " " + texts.unit + " (" + sign +
                      std::string(digits) + " %)";
   if (ModelInaccurate(reference, modelHenries)) {
-    text += "\nМодель неточна для такой геометрии: расчёт по виткам отличается более чем на " +
+    text += "\nМодель неточна для такой геометрии: расчет по виткам отличается более чем на " +
             FormatFixed(kModelWarningPercent, 0) + " %.";
   }
   return text;

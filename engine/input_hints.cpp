@@ -1,0 +1,122 @@
+// Hints on misread input texts: what the reading rule took from a text and what it left over.
+#include "input_hints.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "number_text.h"
+
+namespace vitkor {
+namespace {
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+std::string_view SkipBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) {
+    text.remove_prefix(1);
+  }
+  return text;
+}
+
+// The value read, in the shortest digits that give it back, with the decimal comma.
+std::string ShownValue(double value) {
+  if (std::isinf(value)) {
+    return value < 0 ? "минус бесконечность" : "бесконечность";
+  }
+  std::array<char, 32> buffer{};
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  (void)error;
+  std::string text(buffer.data(), end);
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
+// How a text was misread: the value taken and why the rest was not, or nothing when the text was
+// read whole. An empty reason stands for a text with nothing but blanks in it.
+struct Misreading {
+  std::string value;
+  std::string reason;
+};
+
+std::optional<Misreading> Misread(std::string_view text) {
+  if (SkipBlanks(text).empty()) {
+    return Misreading{"0", {}};
+  }
+  const NumberReading reading = ReadNumber(text);
+  std::string_view rest = text.substr(reading.consumed);
+  if (reading.consumed == 0) {
+    rest = SkipBlanks(rest);
+    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+      rest.remove_prefix(1);
+    }
+  } else if (SkipBlanks(rest).empty()) {
+    return std::nullopt;
+  }
+  const auto because = [&](const char* reason) {
+    return Misreading{ShownValue(reading.value), reason};
+  };
+  if (rest.starts_with('.')) {
+    return because("десятичный разделитель — запятая");
+  }
+  if (reading.consumed == 0) {
+    return because("текст не начинается с числа");
+  }
+  if (IsBlank(rest.front())) {
+    const std::string_view next = SkipBlanks(rest);
+    if (IsDigit(next.front()) || next.front() == ',') {
+      return because("пробел заканчивает число");
+    }
+  }
+  if (rest.starts_with(',')) {
+    return because("вторая запятая заканчивает число");
+  }
+  return because("текст после числа не учитывается");
+}
+
+std::string ToolTipOf(const Misreading& misreading) {
+  if (misreading.reason.empty()) {
+    return "Пусто: прочитано как 0";
+  }
+  return "Прочитано как " + misreading.value + ": " + misreading.reason;
+}
+
+}  // namespace
+
+std::string ReadingHint(std::string_view text) {
+  const std::optional<Misreading> misreading = Misread(text);
+  return misreading ? ToolTipOf(*misreading) : std::string();
+}
+
+std::vector<InputHint> ReadingHints(Panel panel, const PanelInputs& inputs) {
+  std::vector<std::pair<InputField, const std::string*>> read = {
+      {InputField::Required, &inputs.required}, {InputField::Wire, &inputs.wire}};
+  if (!IsSizingPanel(panel)) {
+    read.emplace_back(InputField::Inner, &inputs.inner);
+    read.emplace_back(InputField::Length, &inputs.length);
+  }
+  std::vector<InputHint> hints;
+  for (const auto& [field, text] : read) {
+    const std::optional<Misreading> misreading = Misread(*text);
+    if (!misreading) {
+      continue;
+    }
+    const std::string name = "Поле «" + FieldLabel(panel, field) + "»: ";
+    hints.push_back({field, ToolTipOf(*misreading),
+                     misreading->reason.empty()
+                         ? name + "пусто, прочитано как 0"
+                         : name + "«" + *text + "» прочитано как " + misreading->value + ": " +
+                               misreading->reason});
+  }
+  return hints;
+}
+
+}  // namespace vitkor
