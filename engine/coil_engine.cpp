@@ -6,6 +6,7 @@
 #include "result_format.h"
 #include "whole_counts.h"
 #include "work_record.h"
+#include "wound_evaluator.h"
 
 namespace vitkor {
 namespace {
@@ -42,11 +43,37 @@ FoundCoil CoilOf(CoilShape shape, const WorkRecord& record) {
           .wireLength = record.m_wireLength};
 }
 
+CalcOutcome Search(Panel panel, WorkRecord& record, CoilEvaluator& evaluator) {
+  const CoilShape shape = ShapeOf(panel);
+  return IsSizingPanel(panel) ? SizeForInductance(shape, record, evaluator)
+                              : WindLayers(shape, record, evaluator);
+}
+
+// The coil found is summed exactly (a grid size may have been decided from its neighbours), and
+// the model's value of it kept. A search that ended because the evaluator stopped (or whose end
+// could not be summed) is refused for the evaluator's reason.
+void FinishAsWound(WoundEvaluator& evaluator, WorkRecord& record, PressResult& result) {
+  CalcOutcome& outcome = result.outcome;
+  if (!outcome.Refused()) {
+    evaluator.EvaluateExactly(record);
+  }
+  if (evaluator.StopReason() &&
+      (!outcome.Refused() || outcome.refusal == Refusal::StepLimit)) {
+    outcome.refusal = *evaluator.StopReason();
+    outcome.field = InputField::Required;
+    outcome.secondField = std::nullopt;
+  }
+  if (!outcome.Refused()) {
+    result.modelInductance = evaluator.ModelInductance();
+  }
+}
+
 }  // namespace
 
 CoilEngine::CoilEngine() = default;
 
-PressResult CoilEngine::Press(Panel panel, const PanelInputs& inputs) const {
+PressResult CoilEngine::Press(Panel panel, const PanelInputs& inputs,
+                              Evaluation evaluation) const {
   const CoilShape shape = ShapeOf(panel);
   WorkRecord record;
   record.m_requiredInductance = ParseNumber(inputs.required);
@@ -55,10 +82,15 @@ PressResult CoilEngine::Press(Panel panel, const PanelInputs& inputs) const {
     record.m_innerSize = ParseNumber(inputs.inner);
     record.m_length = ParseNumber(inputs.length);
   }
-  ModelEvaluator evaluator(shape, m_tables);
   PressResult result;
-  result.outcome = IsSizingPanel(panel) ? SizeForInductance(shape, record, evaluator)
-                                        : WindLayers(shape, record, evaluator);
+  if (evaluation == Evaluation::AsWound) {
+    WoundEvaluator evaluator(shape, m_tables, !IsSizingPanel(panel));
+    result.outcome = Search(panel, record, evaluator);
+    FinishAsWound(evaluator, record, result);
+  } else {
+    ModelEvaluator evaluator(shape, m_tables);
+    result.outcome = Search(panel, record, evaluator);
+  }
   if (result.outcome.Refused()) {
     result.outcome.message = RefusalMessage(panel, result.outcome.refusal, result.outcome.field,
                                             result.outcome.secondField);

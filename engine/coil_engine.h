@@ -60,8 +60,9 @@ struct CalcOutcome {
 };
 
 // The coil a press found, as wound by the calculators: turnsPerLayer = trunc(b/w + 1e-6) turns at
-// pitch w in each of layers = trunc(c/w + 1e-6) layers. Lengths in mm, inductance (the model's) in
-// H, resistance in Ω, wire length in m.
+// pitch w in each of layers = trunc(c/w + 1e-6) layers. Lengths in mm, inductance (the one the
+// press evaluated by: the model's, or the sum over the turns) in H, resistance in Ω, wire length
+// in m.
 struct FoundCoil {
   CoilShape shape = CoilShape::Round;
   double wireDiameter = 0;
@@ -82,15 +83,24 @@ struct PressResult {
   CalcOutcome outcome;
   PanelOutputs outputs;           // all empty when refused
   std::optional<FoundCoil> coil;  // empty when refused
+  // Evaluation::AsWound: the model's inductance (H) of the same coil; empty otherwise.
+  std::optional<double> modelInductance;
 };
+
+// How a press evaluates each coil it tries: by the model (the calculators' formulas, the
+// default), or by the inductance as wound, summed over the real turns (wound_evaluator.h), so
+// that the coil found reaches the requirement as wound.
+enum class Evaluation { Model, AsWound };
 
 class CoilEngine {
  public:
   CoilEngine();  // builds the coefficient tables
 
   // One press of the panel's button. Each press starts from a fresh work record, so no result
-  // depends on an earlier press or on which panel ran before.
-  PressResult Press(Panel panel, const PanelInputs& inputs) const;
+  // depends on an earlier press or on which panel ran before, and presses may run on several
+  // threads at once.
+  PressResult Press(Panel panel, const PanelInputs& inputs,
+                    Evaluation evaluation = Evaluation::Model) const;
 
   const CoefficientTables& Tables() const { return m_tables; }
 

@@ -27,7 +27,9 @@ class CountedEvaluation {
   CountedEvaluation(CoilEvaluator& evaluator, WorkRecord& record, CalcOutcome& outcome)
       : m_evaluator(evaluator), m_record(record), m_outcome(outcome) {}
 
-  bool CapReached() const { return m_outcome.evaluations == kEvaluationCap; }
+  bool CapReached() const {
+    return m_outcome.evaluations == kEvaluationCap || m_evaluator.Stopped();
+  }
 
   void operator()() {
     ++m_outcome.evaluations;

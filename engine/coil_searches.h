@@ -15,6 +15,9 @@ namespace vitkor {
 class CoilEvaluator {
  public:
   virtual void Evaluate(WorkRecord& record) = 0;
+  // True once the evaluator can give no more values (its own limit of work): the searches then
+  // end as at the cap of evaluations.
+  virtual bool Stopped() const { return false; }
 
  protected:
   ~CoilEvaluator() = default;

@@ -65,9 +65,39 @@ double RoundLoopSelf(double r, double rho) {
   return kMu0 * r * (std::log(8 * r / rho) - 1.75);
 }
 
+WoundSum::WoundSum(const Winding& winding) : m_winding(winding) {}
+
+double WoundSum::Size(std::int64_t layer) const {
+  return (m_winding.innerSize / 2 + (static_cast<double>(layer) + 0.5) * m_winding.wireDiameter) *
+         kMillimetre;
+}
+
+void WoundSum::AddLayer() {
+  // Σ over both layers and both turns: for each pair of layers, the turns at axial offset Δ occur
+  // (n − |Δ|) times in each direction; a turn with itself is its self-inductance. The new layer q
+  // pairs with itself once and with each earlier layer twice (both orders).
+  const CoilShape shape = m_winding.shape;
+  const std::int64_t perLayer = m_winding.turnsPerLayer;
+  const auto n = static_cast<double>(perLayer);
+  const double pitch = m_winding.wireDiameter * kMillimetre;
+  const double rho = pitch / 2;
+  const std::int64_t q = Layers();
+  const double sq = Size(q);
+  double column = 0;
+  for (std::int64_t p = 0; p <= q; ++p) {
+    const double sp = Size(p);
+    double pair = p == q ? n * TurnSelf(shape, sp, rho) : n * TurnMutual(shape, sp, sq, 0);
+    for (std::int64_t offset = 1; offset < perLayer; ++offset) {
+      const double z = static_cast<double>(offset) * pitch;
+      pair += 2 * (n - static_cast<double>(offset)) * TurnMutual(shape, sp, sq, z);
+    }
+    column += p == q ? pair : 2 * pair;
+  }
+  m_totals.push_back(m_totals.back() + column);
+}
+
 ReferenceInductance ComputeReferenceInductance(const FoundCoil& coil) {
   ReferenceInductance result;
-  const CoilShape shape = coil.shape;
   const double w = coil.wireDiameter;
   const double inner = coil.innerSize;
   if (!(w > 0) || !(inner >= -1e-9 * coil.meanSize) || coil.turnsPerLayer < 1 || coil.layers < 1) {
@@ -80,38 +110,18 @@ ReferenceInductance ComputeReferenceInductance(const FoundCoil& coil) {
     result.reason = "витки не раскладываются по слоям";
     return result;
   }
-  const double work = static_cast<double>(layers) * static_cast<double>(layers + 1) / 2 *
-                      static_cast<double>(perLayer);
-  if (work > kReferenceEvaluationLimit) {
-    result.reason = "слишком много витков (" + std::to_string(coil.turns) +
-                    ") для быстрого расчета";
+  if (WoundSum::Cost(layers, perLayer) > kReferenceEvaluationLimit) {
+    result.reason =
+        "слишком много витков (" + std::to_string(coil.turns) + ") для быстрого расчета";
     return result;
   }
-
-  const double pitch = w * kMillimetre;
-  const double rho = pitch / 2;
-  const auto size = [&](std::int64_t layer) {  // radius or half-side of layer 0, 1, …
-    return (inner / 2 + (static_cast<double>(layer) + 0.5) * w) * kMillimetre;
-  };
-  // Σ over both layers and both turns: for each pair of layers, the turns at axial offset Δ occur
-  // (n − |Δ|) times in each direction; a turn with itself is its self-inductance.
-  const auto n = static_cast<double>(perLayer);
-  double total = 0;
-  for (std::int64_t p = 0; p < layers; ++p) {
-    const double sp = size(p);
-    for (std::int64_t q = p; q < layers; ++q) {
-      const double sq = size(q);
-      double pair = p == q ? n * TurnSelf(shape, sp, rho) : n * TurnMutual(shape, sp, sq, 0);
-      for (std::int64_t offset = 1; offset < perLayer; ++offset) {
-        const double z = static_cast<double>(offset) * pitch;
-        pair += 2 * (n - static_cast<double>(offset)) * TurnMutual(shape, sp, sq, z);
-      }
-      total += p == q ? pair : 2 * pair;
-      result.evaluations += perLayer;
-    }
+  WoundSum sum({coil.shape, w, inner, coil.turnsPerLayer});
+  while (sum.Layers() < layers) {
+    sum.AddLayer();
   }
   result.computed = true;
-  result.henries = total;
+  result.henries = sum.Henries(coil.layers);
+  result.evaluations = static_cast<long>(WoundSum::Cost(layers, perLayer));
   return result;
 }
 

@@ -7,9 +7,13 @@
 // straight segments (Grover's partial self-inductance and mutual inductance of parallel
 // filaments). Pairs that differ only in axial distance between the same two layers are grouped,
 // so the work grows as layers² × turns per layer. Low frequency, uniform current in the wire.
+// The sum is built layer by layer (WoundSum), so a winding that grows by a layer costs only that
+// layer's terms.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "coil_engine.h"
 #include "panel.h"
@@ -21,6 +25,48 @@ struct ReferenceInductance {
   double henries = 0;
   std::string reason;  // why it was not computed, in Russian, when !computed
   long evaluations = 0;
+};
+
+// The placement of a winding's turns: everything the sum depends on but the number of layers.
+// Sizes in mm.
+struct Winding {
+  CoilShape shape = CoilShape::Round;
+  double wireDiameter = 0;
+  double innerSize = 0;
+  std::int32_t turnsPerLayer = 0;
+  bool operator==(const Winding&) const = default;
+};
+
+// The inductance of a winding summed over its real turns, one layer at a time: adding layer q
+// adds its own terms and its mutual terms with layers 0 … q−1, (q + 1) × turns per layer pair
+// evaluations. The totals of every layer count built so far are kept, so the same winding with
+// fewer layers costs nothing. Every sum of the same winding and layer count is the same double,
+// however it was reached.
+class WoundSum {
+ public:
+  explicit WoundSum(const Winding& winding);
+
+  const Winding& Of() const { return m_winding; }
+  std::int32_t Layers() const { return static_cast<std::int32_t>(m_totals.size()) - 1; }
+  // Henries of the first `layers` layers; layers ≤ Layers().
+  double Henries(std::int32_t layers) const { return m_totals[static_cast<std::size_t>(layers)]; }
+  void AddLayer();
+
+  // Pair evaluations that adding layer `layer` (0, 1, …) costs.
+  static double LayerCost(std::int64_t layer, std::int64_t turnsPerLayer) {
+    return static_cast<double>(layer + 1) * static_cast<double>(turnsPerLayer);
+  }
+  // Pair evaluations of layers 0 … layers − 1 together.
+  static double Cost(std::int64_t layers, std::int64_t turnsPerLayer) {
+    return static_cast<double>(layers) * static_cast<double>(layers + 1) / 2 *
+           static_cast<double>(turnsPerLayer);
+  }
+
+ private:
+  double Size(std::int64_t layer) const;  // radius or half-side, m
+
+  Winding m_winding;
+  std::vector<double> m_totals{0.0};  // m_totals[k]: the first k layers
 };
 
 // The most turn-pair evaluations a reference may take (about half a second for square turns,
