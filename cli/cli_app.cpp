@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "coil_engine.h"
+#include "input_hints.h"
 #include "reference_report.h"
 #include "wound_coil.h"
 
@@ -116,54 +117,162 @@ void WritePlain(Panel panel, const PressResult& result, bool withReference, std:
   }
 }
 
-std::vector<std::string> SplitTabs(std::string_view line) {
+// Fields of a batch line: a tab or a ';' (as a spreadsheet with the decimal comma saves CSV)
+// ends each.
+std::vector<std::string> SplitFields(std::string_view line) {
   std::vector<std::string> fields;
   std::size_t start = 0;
   for (;;) {
-    const std::size_t tab = line.find('\t', start);
-    fields.emplace_back(line.substr(start, tab - start));
-    if (tab == std::string_view::npos) {
+    const std::size_t end = line.find_first_of("\t;", start);
+    fields.emplace_back(line.substr(start, end - start));
+    if (end == std::string_view::npos) {
       return fields;
     }
-    start = tab + 1;
+    start = end + 1;
   }
 }
 
-// Lines PANEL<TAB>REQUIRED<TAB>WIRE[<TAB>INNER<TAB>LENGTH], one JSON object out per line.
-// Blank lines are skipped.
-int RunBatch(const CoilEngine& engine, bool withReference, std::istream& in, std::ostream& out) {
+// How the texts that were not read whole were read, on standard error; standard output stays as
+// it is. In a batch each line starts with the line's number.
+void WriteHints(Panel panel, const PanelInputs& inputs, const std::string& where,
+                std::ostream& err) {
+  for (const InputHint& hint : ReadingHints(panel, inputs)) {
+    err << where << hint.line << '\n';
+  }
+}
+
+// --csv: a header row, then one row per design with ';' between fields and the texts as the
+// panel shows them; a spreadsheet that uses the decimal comma opens it as it is.
+class CsvWriter {
+ public:
+  CsvWriter(bool withReference, std::ostream& out) : m_withReference(withReference), m_out(out) {
+    // The byte order mark tells a spreadsheet the text is UTF-8.
+    m_out << "\xEF\xBB\xBF";
+    std::vector<std::string> header = {"panel",      "required",   "wire",       "inner",
+                                       "length",     "inductance", "unit",       "turns",
+                                       "resistance", "outer",      "wire_length"};
+    if (m_withReference) {
+      header.insert(header.end(), {"reference_inductance", "reference_unit", "reference_deviation",
+                                   "reference_error"});
+    }
+    header.emplace_back("error");
+    Row(header);
+  }
+
+  void Result(Panel panel, const PanelInputs& inputs, const PressResult& result) {
+    const PanelOutputs& shown = result.outputs;
+    const bool sizing = IsSizingPanel(panel);
+    std::vector<std::string> row = {std::string(kPanelNames[panel]),
+                                    inputs.required,
+                                    inputs.wire,
+                                    sizing ? shown.inner : inputs.inner,
+                                    sizing ? shown.length : inputs.length,
+                                    shown.inductance,
+                                    shown.unit,
+                                    shown.turns,
+                                    shown.resistance,
+                                    shown.outer,
+                                    shown.wireLength};
+    if (m_withReference) {
+      const ReferenceTexts reference = Reference(*result.coil);
+      row.insert(row.end(), {reference.inductance, reference.unit, reference.deviation,
+                             reference.unavailable});
+    }
+    row.emplace_back();
+    Row(row);
+  }
+
+  // A refused design keeps its inputs; a line that names no panel or has the wrong number of
+  // fields, only what stood in its first field.
+  void Error(std::string_view panel, const PanelInputs* inputs, const std::string& message) {
+    std::vector<std::string> row(m_withReference ? 16 : 12);
+    row.front() = panel;
+    if (inputs != nullptr) {
+      row[1] = inputs->required;
+      row[2] = inputs->wire;
+      row[3] = inputs->inner;
+      row[4] = inputs->length;
+    }
+    row.back() = message;
+    Row(row);
+  }
+
+ private:
+  // A field holding ';', a quote or a line break is quoted, its quotes doubled.
+  void Row(const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      const std::string& field = fields[i];
+      if (i > 0) {
+        m_out << ';';
+      }
+      if (field.find_first_of(";\"\r\n") == std::string::npos) {
+        m_out << field;
+        continue;
+      }
+      m_out << '"';
+      for (const char c : field) {
+        m_out << c;
+        if (c == '"') {
+          m_out << '"';
+        }
+      }
+      m_out << '"';
+    }
+    m_out << "\r\n";
+  }
+
+  bool m_withReference;
+  std::ostream& m_out;
+};
+
+// Lines PANEL<TAB>REQUIRED<TAB>WIRE[<TAB>INNER<TAB>LENGTH] (or with ';' for the tabs), one JSON
+// object or CSV row out per line. Blank lines are skipped.
+int RunBatch(const CoilEngine& engine, bool withReference, bool csv, std::istream& in,
+             std::ostream& out, std::ostream& err) {
+  std::optional<CsvWriter> table;
+  if (csv) {
+    table.emplace(withReference, out);
+  }
   int status = kExitOk;
   std::string line;
   for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
     if (!line.empty() && line.back() == '\r') {
       line.pop_back();
     }
-    if (line.find_first_not_of(" \t") == std::string::npos) {
+    if (line.find_first_not_of(" \t;") == std::string::npos) {
       continue;
     }
-    std::vector<std::string> fields = SplitTabs(line);
+    const std::string where = "строка " + std::to_string(lineNumber) + ": ";
+    std::vector<std::string> fields = SplitFields(line);
     const std::string name = fields.front();
     fields.erase(fields.begin());
     const std::optional<Panel> panel = PanelFromName(name);
-    if (!panel) {
-      out << Dump(ErrorJson(name, "строка " + std::to_string(lineNumber) + ": неизвестная панель"))
-          << '\n';
+    if (!panel || fields.size() != InputCount(*panel)) {
+      const std::string message =
+          where + (panel ? "нужно " + std::to_string(InputCount(*panel)) + " значения"
+                         : std::string("неизвестная панель"));
+      if (table) {
+        table->Error(name, nullptr, message);
+      } else {
+        out << Dump(ErrorJson(name, message)) << '\n';
+      }
       status = kExitRefused;
       continue;
     }
-    if (fields.size() != InputCount(*panel)) {
-      out << Dump(ErrorJson(name, "строка " + std::to_string(lineNumber) + ": нужно " +
-                                      std::to_string(InputCount(*panel)) + " значения"))
-          << '\n';
-      status = kExitRefused;
-      continue;
-    }
-    const PressResult result = engine.Press(*panel, InputsFrom(*panel, fields));
+    const PanelInputs inputs = InputsFrom(*panel, fields);
+    WriteHints(*panel, inputs, where, err);
+    const PressResult result = engine.Press(*panel, inputs);
     if (result.outcome.Refused()) {
-      out << Dump(ErrorJson(name, result.outcome.message)) << '\n';
       status = kExitRefused;
+    }
+    if (table && result.outcome.Refused()) {
+      table->Error(name, &inputs, result.outcome.message);
+    } else if (table) {
+      table->Result(*panel, inputs, result);
     } else {
-      out << Dump(ResultJson(*panel, result, withReference)) << '\n';
+      out << Dump(result.outcome.Refused() ? ErrorJson(name, result.outcome.message)
+                                           : ResultJson(*panel, result, withReference))
+          << '\n';
     }
   }
   return status;
@@ -172,8 +281,8 @@ int RunBatch(const CoilEngine& engine, bool withReference, std::istream& in, std
 // Options are only the flags below; every other argument, "-3" and a lone "-" included, is a
 // panel text, and "--" ends the options.
 std::vector<std::string> OptionsFirst(const std::vector<std::string>& args) {
-  static const std::array<std::string_view, 6> kOptions = {"--json", "--batch", "--reference",
-                                                           "--help", "-h",      "--version"};
+  static const std::array<std::string_view, 7> kOptions = {
+      "--json", "--csv", "--batch", "--reference", "--help", "-h", "--version"};
   std::vector<std::string> options;
   std::vector<std::string> texts;
   bool optionsEnded = false;
@@ -202,13 +311,19 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
       "line.\nNumbers are panel texts with a decimal comma (\"29,98\"); a point ends a number.",
       "vitkor-cli"};
   bool json = false;
+  bool csv = false;
   bool batch = false;
   bool reference = false;
   std::vector<std::string> positional;
   app.add_flag("--json", json, "write one JSON object instead of key: value lines");
+  app.add_flag("--csv", csv,
+               "write a header row and one row per design, fields separated by ';', with the "
+               "texts as the panel shows them and a refusal in the error column (UTF-8 with a "
+               "byte order mark), as a spreadsheet that uses the decimal comma opens it");
   app.add_flag("--batch", batch,
                "read PANEL<TAB>REQUIRED<TAB>WIRE[<TAB>INNER<TAB>LENGTH] lines from standard "
-               "input and write one JSON object per line; exit status 2 if any line was refused");
+               "input, a ';' counting as a tab, and write one JSON object (or with --csv one "
+               "row) per line; blank lines are skipped; exit status 2 if any line was refused");
   app.add_flag("--reference", reference,
                "add the inductance of the coil as wound, summed over its real turns, and the "
                "model's deviation from it in percent");
@@ -232,13 +347,17 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     return kExitUsage;
   }
 
+  if (json && csv) {
+    err << "vitkor-cli: --json and --csv exclude each other\n";
+    return kExitUsage;
+  }
   const CoilEngine engine;
   if (batch) {
     if (!positional.empty() || json) {
       err << "vitkor-cli: --batch takes no other arguments\n";
       return kExitUsage;
     }
-    return RunBatch(engine, reference, in, out);
+    return RunBatch(engine, reference, csv, in, out, err);
   }
   if (positional.empty()) {
     err << "vitkor-cli: a panel is required\nRun with --help for usage.\n";
@@ -257,15 +376,25 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
                                   : " texts: REQUIRED WIRE INNER LENGTH\n");
     return kExitUsage;
   }
-  const PressResult result = engine.Press(*panel, InputsFrom(*panel, inputs));
+  const PanelInputs texts = InputsFrom(*panel, inputs);
+  WriteHints(*panel, texts, {}, err);
+  const PressResult result = engine.Press(*panel, texts);
+  std::optional<CsvWriter> table;
+  if (csv) {
+    table.emplace(reference, out);
+  }
   if (result.outcome.Refused()) {
     if (json) {
       out << Dump(ErrorJson(positional.front(), result.outcome.message)) << '\n';
+    } else if (table) {
+      table->Error(positional.front(), &texts, result.outcome.message);
     }
     err << result.outcome.message << '\n';
     return kExitRefused;
   }
-  if (json) {
+  if (table) {
+    table->Result(*panel, texts, result);
+  } else if (json) {
     out << Dump(ResultJson(*panel, result, reference)) << '\n';
   } else {
     WritePlain(*panel, result, reference, out);

@@ -85,7 +85,8 @@ TEST(CliTest, BadUsageExitsSixtyFour) {
                                              {"round", "2250", "1"},
                                              {"round-optimal", "2250", "1", "5"},
                                              {"--frobnicate", "round-optimal", "1", "1"},
-                                             {"--batch", "round-optimal", "1", "1"}}) {
+                                             {"--batch", "round-optimal", "1", "1"},
+                                             {"--json", "--csv", "round-optimal", "1", "1"}}) {
     const CliRun run = RunCommand(args);
     EXPECT_EQ(run.status, kExitUsage) << testing::PrintToString(args);
     EXPECT_FALSE(run.err.empty());
@@ -131,6 +132,68 @@ TEST(CliTest, BatchSkipsBlankLines) {
   EXPECT_EQ(run.status, kExitOk);
   EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 1);
   EXPECT_EQ(RunCommand({"--batch"}, "\n\n").out, "");
+}
+
+TEST(CliTest, BatchTakesASemicolonForATab) {
+  const CliRun tabs =
+      RunCommand({"--batch"}, "round\t2250\t1\t29,98\t15\nsquare-optimal\t33\t0,25\n");
+  EXPECT_EQ(RunCommand({"--batch"}, "round;2250;1;29,98;15\r\nsquare-optimal;33\t0,25\n").out,
+            tabs.out);
+  EXPECT_EQ(std::count(tabs.out.begin(), tabs.out.end(), '\n'), 2);
+  EXPECT_EQ(RunCommand({"--batch"}, ";;\n").out, "");
+}
+
+// The table a spreadsheet opens: UTF-8 mark, header, one row per line, refusals in "error".
+TEST(CliTest, CsvHasAHeaderAndOneRowPerLine) {
+  const CliRun run = RunCommand({"--batch", "--csv"},
+                                "round;2250;1;29,98;15\n"
+                                "\n"
+                                "square-optimal\t2250\t1\n"
+                                "round-optimal;2250;0\n"
+                                "he\"lix;1;1\n"
+                                "square;1;1\n");
+  EXPECT_EQ(run.status, kExitRefused);
+  EXPECT_EQ(run.out,
+            "\xEF\xBB\xBFpanel;required;wire;inner;length;inductance;unit;turns;resistance;outer;"
+            "wire_length;error\r\n"
+            "round;2250;1;29,98;15;2,559;мГн;255;0,83859;63,98;37,636;\r\n"
+            "square-optimal;2250;1;29,03;15,0;2,250;мГн;225;0,88295;59,03;39,627;\r\n"
+            "round-optimal;2250;0;;;;;;;;;Поле «Диаметр провода» должно содержать число больше "
+            "нуля.\r\n"
+            "\"he\"\"lix\";;;;;;;;;;;строка 5: неизвестная панель\r\n"
+            "square;;;;;;;;;;;строка 6: нужно 4 значения\r\n");
+
+  const CliRun single = RunCommand({"--csv", "--reference", "square-optimal", "2250", "1"});
+  EXPECT_EQ(single.status, kExitOk);
+  EXPECT_EQ(single.out,
+            "\xEF\xBB\xBFpanel;required;wire;inner;length;inductance;unit;turns;resistance;outer;"
+            "wire_length;reference_inductance;reference_unit;reference_deviation;reference_error;"
+            "error\r\n"
+            "square-optimal;2250;1;29,03;15,0;2,250;мГн;225;0,88295;59,03;39,627;2,242;мГн;0,4;;"
+            "\r\n");
+  const CliRun refused = RunCommand({"--csv", "round", "2250", "1", "29,98", "0,5"});
+  EXPECT_EQ(refused.status, kExitRefused);
+  EXPECT_NE(refused.out.find("\r\nround;2250;1;29,98;0,5;;;;;;;Поле «Длина L»"), std::string::npos)
+      << refused.out;
+}
+
+// A text the reading rule did not read whole is named on standard error; the results and
+// standard output are those of the text as read.
+TEST(CliTest, MisreadTextsAreNamedOnStandardError) {
+  const CliRun misread = RunCommand({"round", "2250", "1.5", "", "15"});
+  EXPECT_EQ(misread.status, kExitOk);
+  EXPECT_EQ(misread.out, RunCommand({"round", "2250", "1", "0", "15"}).out);
+  EXPECT_EQ(misread.err,
+            "Поле «Диаметр провода»: «1.5» прочитано как 1: десятичный разделитель — запятая\n"
+            "Поле «Внутренний диаметр d»: пусто, прочитано как 0\n");
+  EXPECT_EQ(RunCommand({"round", "2250", "1,5", "29,98", "15"}).err, "");
+
+  const CliRun batch = RunCommand({"--batch"}, "round-optimal;2250;1\nsquare-optimal;12abc;1\n");
+  EXPECT_EQ(batch.status, kExitOk);
+  EXPECT_EQ(batch.err,
+            "строка 2: Поле «Индуктивность требуемая, мкГн»: «12abc» прочитано как 12: текст после "
+            "числа не учитывается\n");
+  EXPECT_EQ(batch.out.find("notes"), std::string::npos);
 }
 
 TEST(CliTest, BatchSurvivesBytesThatAreNotText) {
