@@ -2,9 +2,10 @@
 #include <iostream>
 
 #include "cli_app.h"
+#include "console.h"
 
 int main(int argc, char** argv) {
+  vitkor::UseUtf8ByteStreams();
   std::ios::sync_with_stdio(false);
-  return vitkor::RunCli(std::vector<std::string>(argv + 1, argv + argc), std::cin, std::cout,
-                        std::cerr);
+  return vitkor::RunCli(vitkor::Utf8Arguments(argc, argv), std::cin, std::cout, std::cerr);
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace vitkor {
 namespace {
@@ -70,7 +71,7 @@ TEST(NagaokaCoefficientTest, KnownValuesAndLimits) {
   EXPECT_NEAR(NagaokaCoefficient(1, 1e-4), 0.0, 1e-3);
   // Long-coil series K ≈ 1 − 4/(3π)·(a/b) + (a/b)²/8 for a ≪ b.
   const double x = 0.01;
-  EXPECT_NEAR(NagaokaCoefficient(x, 1), 1 - 4 / (3 * M_PI) * x + x * x / 8, 1e-8);
+  EXPECT_NEAR(NagaokaCoefficient(x, 1), 1 - 4 / (3 * std::numbers::pi) * x + x * x / 8, 1e-8);
 }
 
 TEST_F(TablesTest, DepthCorrectionRowZeroFollowsItsRule) {

@@ -22,6 +22,7 @@ class CommaLocaleTest : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     m_saved = std::setlocale(LC_ALL, nullptr);
+#ifndef _WIN32  // the Windows runtime knows its locales by name ("Russian") and has no localedef
     if (!TrySetLocale()) {
       const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vitkor-locale";
       std::filesystem::create_directories(dir);
@@ -31,6 +32,7 @@ class CommaLocaleTest : public EngineTest {
         setenv("LOCPATH", dir.c_str(), 1);
       }
     }
+#endif
     if (!TrySetLocale()) {
       GTEST_SKIP() << "no comma-decimal locale: ru_RU.UTF-8 is not installed and localedef "
                       "(Debian package locales) could not build it";
@@ -40,7 +42,7 @@ class CommaLocaleTest : public EngineTest {
 
  private:
   static bool TrySetLocale() {
-    for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8"}) {
+    for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "Russian"}) {
       if (std::setlocale(LC_ALL, name) != nullptr) {
         return *std::localeconv()->decimal_point == ',';
       }

@@ -1,0 +1,16 @@
+// The command-line program's arguments and standard streams as UTF-8 bytes on every platform.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vitkor {
+
+// The program's arguments after its name, as UTF-8 texts, whatever the system's code page.
+std::vector<std::string> Utf8Arguments(int argc, char** argv);
+
+// Makes standard input, output and error pass bytes unchanged (no newline translation), and a
+// console that the program writes to show them as UTF-8. Call before any input or output.
+void UseUtf8ByteStreams();
+
+}  // namespace vitkor
