@@ -1,22 +1,18 @@
-// A modal dialog built from a template, with data exchange and a static message map, over Qt.
+// A modal dialog built from a template, with data exchange and a static message map.
 //
 // The dialog's controls are created from its DialogTemplate, placed in dialog units that follow
-// the template font's real metrics. Button clicks, Enter, Esc and the close box become commands
-// (a control ID), which the message map routes to handlers; painting and the minimised-icon query
-// are routed the same way. UpdateData runs DoDataExchange, whose DDX_Text calls move whole texts
-// between controls and strings.
+// the template font's real metrics (Qt) or by the system's dialog manager itself (Win32). Button
+// clicks, Enter, Esc and the close box become commands (a control ID), which the message map routes
+// to handlers; painting and the minimised-icon query are routed the same way. UpdateData runs
+// DoDataExchange, whose DDX_Text calls move whole texts between controls and strings.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
 
 #include "dialog_template.h"
 #include "win_types.h"
-
-class QDialog;
-class QWidget;
 
 namespace vitkor {
 
@@ -78,6 +74,8 @@ class CDataExchange {
 
 // Moves the whole text of control `id` into `value` (saving) or shows `value` in it (loading).
 void DDX_Text(CDataExchange* pDX, int id, std::string& value);
+// Moves the state of check box `id` into `value` (saving) or sets it from `value` (loading).
+void DDX_Check(CDataExchange* pDX, int id, bool& value);
 
 class CDialog {
  public:
@@ -110,9 +108,9 @@ class CDialog {
   // A warning box owned by the dialog, with its caption.
   void MessageBoxWarning(const std::string& text);
 
-  // The widget of control `id`, or null; the dialog window itself.
-  QWidget* GetDlgItem(int id) const;
-  QDialog* Window() const { return m_window.get(); }
+  // The control `id`, or null; the dialog window itself (null before Create).
+  ControlHandle GetDlgItem(int id) const;
+  WindowHandle Window() const;
 
   // Routes a command (a control ID) through the message map; IDOK and IDCANCEL fall back to
   // OnOK and OnCancel when the map has no entry for them.
@@ -128,15 +126,11 @@ class CDialog {
   virtual void OnCancel();
 
  private:
-  class DialogWindow;
-  void CreateControls();
+  class Native;  // the platform's window and controls
   const MessageMapEntry* FindEntry(Message message, int id) const;
 
   const DialogTemplate& m_template;
-  std::unique_ptr<QDialog> m_window;
-  std::map<int, QWidget*> m_controls;
-  int m_baseUnitX = 0;
-  int m_baseUnitY = 0;
+  std::unique_ptr<Native> m_native;
   bool m_ended = false;
   int m_result = 0;
 };

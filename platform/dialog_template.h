@@ -7,7 +7,7 @@
 
 namespace vitkor {
 
-// The seven kinds of control a template may hold.
+// The kinds of control a template may hold.
 enum class ControlKind {
   PushButton,        // a button that sends its ID as a command when clicked
   HiddenPushButton,  // the same, never shown
@@ -16,6 +16,7 @@ enum class ControlKind {
   Label,             // right-aligned caption, wrapping onto a second line where it is two high
   Unit,              // left-aligned caption
   GroupBox,          // a frame with its caption centred on the top edge
+  CheckBox,  // a box the user ticks or clears, its caption to the right; a click sends its ID
 };
 
 // A control's place as a resource script writes it: top-left corner and size, in dialog units.

@@ -1,12 +1,9 @@
-// Painting: the paint device context, memory device contexts, bitmaps and icons, over QPainter.
+// Painting: the paint device context, memory device contexts, bitmaps and icons.
 #pragma once
 
-#include <QImage>
 #include <memory>
 
 #include "win_types.h"
-
-class QPainter;
 
 namespace vitkor {
 
@@ -24,10 +21,11 @@ class CBitmap {
  public:
   bool LoadBitmap(int id);  // resource `id`; false when the program holds no such bitmap
   bool DeleteObject();
-  const QImage& Image() const { return m_image; }
+  const BitmapHandle& Handle() const { return m_handle; }
 
  private:
-  QImage m_image;
+  friend class CDC;
+  BitmapHandle m_handle{};
 };
 
 class CDC {
@@ -46,11 +44,12 @@ class CDC {
   bool BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
               unsigned rop);
   bool DrawIcon(int x, int y, const HICON& icon);
-  void FillSolidRect(const RECT& rect, const QColor& color);
   bool DeleteDC();
 
+  DeviceContextHandle GetSafeHdc() const { return m_hDC; }
+
  protected:
-  QPainter* m_painter = nullptr;  // set while this is a paint device context
+  DeviceContextHandle m_hDC{};  // set while this is a paint or (on Win32) a memory device context
 
  private:
   bool m_memory = false;
@@ -66,7 +65,8 @@ class CPaintDC : public CDC {
   ~CPaintDC() override;
 
  private:
-  std::unique_ptr<QPainter> m_ownPainter;
+  struct Painting;  // what the platform holds between the beginning and the end of painting
+  std::unique_ptr<Painting> m_painting;
 };
 
 }  // namespace vitkor

@@ -1,7 +1,7 @@
 // The few value types and constants of the window layer: rectangles, command IDs, the icon handle.
 #pragma once
 
-#include <QIcon>
+#include "native_types.h"
 
 namespace vitkor {
 
@@ -16,10 +16,8 @@ struct RECT {
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 
-// An application icon; empty when none was loaded. Shared, never released by hand.
-using HICON = QIcon;
-
-// Loads icon resource `id` (all the sizes it holds) from the program's resources.
+// Loads icon resource `id` (all the sizes it holds) from the program's resources. The icon is
+// shared, never released by hand; it is empty when the program holds no such icon.
 HICON LoadIcon(int id);
 
 }  // namespace vitkor

@@ -25,13 +25,13 @@ HICON LoadIcon(int id) {
 }
 
 bool CBitmap::LoadBitmap(int id) {
-  m_image = QImage(QStringLiteral(":/bitmaps/%1.bmp").arg(id));
-  return !m_image.isNull();
+  m_handle = QImage(QStringLiteral(":/bitmaps/%1.bmp").arg(id));
+  return !m_handle.isNull();
 }
 
 bool CBitmap::DeleteObject() {
-  const bool held = !m_image.isNull();
-  m_image = QImage();
+  const bool held = !m_handle.isNull();
+  m_handle = QImage();
   return held;
 }
 
@@ -56,31 +56,24 @@ CBitmap* CDC::SelectObject(CBitmap* bitmap) {
 
 bool CDC::BitBlt(int x, int y, int width, int height, CDC* source, int xSource, int ySource,
                  unsigned rop) {
-  if (m_painter == nullptr || source == nullptr || !source->m_memory || rop != SRCCOPY) {
+  if (m_hDC == nullptr || source == nullptr || !source->m_memory || rop != SRCCOPY) {
     return false;
   }
-  const QImage& image = source->m_selected->Image();
+  const QImage& image = source->m_selected->Handle();
   const QRect wanted = QRect(xSource, ySource, width, height).intersected(image.rect());
   if (!wanted.isEmpty()) {
-    m_painter->drawImage(QPoint(x + wanted.x() - xSource, y + wanted.y() - ySource), image, wanted);
+    m_hDC->drawImage(QPoint(x + wanted.x() - xSource, y + wanted.y() - ySource), image, wanted);
   }
   return true;
 }
 
 bool CDC::DrawIcon(int x, int y, const HICON& icon) {
-  if (m_painter == nullptr || icon.isNull()) {
+  if (m_hDC == nullptr || icon.isNull()) {
     return false;
   }
   const int size = GetSystemMetrics(SM_CXICON);
-  icon.paint(m_painter, QRect(x, y, size, size));
+  icon.paint(m_hDC, QRect(x, y, size, size));
   return true;
-}
-
-void CDC::FillSolidRect(const RECT& rect, const QColor& color) {
-  if (m_painter != nullptr) {
-    m_painter->fillRect(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)),
-                        color);
-  }
 }
 
 bool CDC::DeleteDC() {
@@ -90,12 +83,17 @@ bool CDC::DeleteDC() {
   return was;
 }
 
-CPaintDC::CPaintDC(CDialog* dialog) : m_ownPainter(std::make_unique<QPainter>(dialog->Window())) {
-  m_painter = m_ownPainter.get();
+struct CPaintDC::Painting {
+  explicit Painting(QDialog* window) : painter(window) {}
+  QPainter painter;
+};
+
+CPaintDC::CPaintDC(CDialog* dialog) : m_painting(std::make_unique<Painting>(dialog->Window())) {
+  m_hDC = &m_painting->painter;
 }
 
 CPaintDC::~CPaintDC() {
-  m_painter = nullptr;
+  m_hDC = nullptr;
 }
 
 }  // namespace vitkor

@@ -1,0 +1,428 @@
+// The template dialog over Qt Widgets: controls from the template, keyboard commands, dispatch.
+#include "dialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRawFont>
+#include <QScreen>
+#include <map>
+
+#include "paint.h"
+
+namespace vitkor {
+namespace {
+
+// The dialog's window: turns Enter, Esc, the close box and painting into the dialog's messages.
+class DialogWindow : public QDialog {
+ public:
+  explicit DialogWindow(CDialog& owner) : m_owner(owner) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    switch (event->key()) {
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        // A focused push button is pressed; anywhere else Enter is the IDOK command.
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button != nullptr) {
+          button->click();
+        } else {
+          m_owner.OnCmdMsg(IDOK);
+        }
+        return;
+      case Qt::Key_Escape:
+        m_owner.OnCmdMsg(IDCANCEL);
+        return;
+      default:
+        QWidget::keyPressEvent(event);
+    }
+  }
+
+  void closeEvent(QCloseEvent* event) override {
+    if (!m_owner.IsEnded()) {
+      m_owner.OnCmdMsg(IDCANCEL);
+    }
+    if (m_owner.IsEnded()) {
+      event->accept();
+    } else {
+      event->ignore();
+    }
+  }
+
+  void paintEvent(QPaintEvent*) override { m_owner.SendPaint(); }
+
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+      const HICON icon = m_owner.SendQueryDragIcon();
+      if (!icon.isNull()) {
+        setWindowIcon(icon);
+      }
+    }
+    QDialog::changeEvent(event);
+  }
+
+ private:
+  CDialog& m_owner;
+};
+
+// Rounds a·b/c to the nearest integer, halves away from zero, as dialog-unit mapping does.
+int MulDiv(int a, int b, int c) {
+  const long long product = static_cast<long long>(a) * b;
+  const long long half = c / 2;
+  return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
+}
+
+// A template's face for the platform's dialog font ("MS Shell Dlg") stands for Tahoma, which
+// Debian's wine fonts ship as a metric twin with Cyrillic; Qt loads it as an application font
+// when the system has none. DejaVu Sans stands in when neither is there.
+QString DialogFontFamily(const QString& face) {
+  if (face != QStringLiteral("MS Shell Dlg") && face != QStringLiteral("MS Shell Dlg 2")) {
+    return face;
+  }
+  static const QString family = [] {
+    const QString tahoma = QStringLiteral("Tahoma");
+    if (QFontDatabase::hasFamily(tahoma)) {
+      return tahoma;
+    }
+    const int id =
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf"));
+    const QStringList loaded = QFontDatabase::applicationFontFamilies(id);
+    return loaded.isEmpty() ? QStringLiteral("DejaVu Sans") : loaded.front();
+  }();
+  return family;
+}
+
+// The template's font at the whole pixel size the platform gives a point size (8 pt at 96 dpi:
+// 11 px).
+QFont DialogFont(const DialogTemplate& dialogTemplate) {
+  QFont font(DialogFontFamily(QString::fromUtf8(dialogTemplate.fontFace)));
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int dpi = screen != nullptr ? qRound(screen->logicalDotsPerInchY()) : 96;
+  font.setPixelSize(MulDiv(dialogTemplate.pointSize, dpi, 72));
+  return font;
+}
+
+// The font's character height as the platform computes it: usWinAscent + usWinDescent of the
+// OS/2 table at the pixel size; Qt's line height for a font without that table.
+int CharacterHeight(const QFont& font) {
+  const QRawFont raw = QRawFont::fromFont(font);
+  const QByteArray os2 = raw.fontTable("OS/2");
+  constexpr int kWinDescentEnd = 78;  // usWinAscent at byte 74, usWinDescent at 76, big-endian
+  if (os2.size() < kWinDescentEnd || raw.unitsPerEm() <= 0) {
+    return QFontMetrics(font).height();
+  }
+  const auto word = [&os2](int at) {
+    return (static_cast<unsigned char>(os2[at]) << 8) | static_cast<unsigned char>(os2[at + 1]);
+  };
+  return qRound((word(74) + word(76)) * font.pixelSize() / raw.unitsPerEm());
+}
+
+QLabel* MakeStatic(QWidget* parent, const char* text, Qt::Alignment alignment) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(alignment);
+  label->setFocusPolicy(Qt::NoFocus);
+  label->setTextInteractionFlags(Qt::NoTextInteraction);
+  return label;
+}
+
+// A group box: an etched frame whose top edge runs through the middle of the caption, the caption
+// centred on it. Purely decorative: it takes neither focus nor mouse clicks.
+class GroupFrame : public QWidget {
+ public:
+  GroupFrame(const QString& caption, QWidget* parent) : QWidget(parent), m_caption(caption) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+  QString Caption() const { return m_caption; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int top = metrics.height() / 2;
+    const QRect frame(0, top, width() - 2, height() - top - 2);
+    const QColor shadow = palette().color(QPalette::Mid);
+    const QColor light = palette().color(QPalette::Light);
+    painter.setPen(shadow);
+    painter.drawRect(frame);
+    painter.setPen(light);
+    painter.drawRect(frame.translated(1, 1));
+    const int captionWidth = metrics.horizontalAdvance(m_caption) + metrics.averageCharWidth();
+    const QRect caption((width() - captionWidth) / 2, 0, captionWidth, metrics.height());
+    painter.fillRect(caption, palette().color(QPalette::Window));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(caption, Qt::AlignCenter, m_caption);
+  }
+
+ private:
+  QString m_caption;
+};
+
+}  // namespace
+
+class CDialog::Native {
+ public:
+  void CreateControls(CDialog& owner, const DialogTemplate& dialogTemplate);
+
+  std::unique_ptr<QDialog> window;
+  std::map<int, QWidget*> controls;
+  int baseUnitX = 0;
+  int baseUnitY = 0;
+};
+
+CDialog::CDialog(const DialogTemplate& dialogTemplate)
+    : m_template(dialogTemplate), m_native(std::make_unique<Native>()) {}
+
+CDialog::~CDialog() = default;
+
+bool CDialog::Create() {
+  m_ended = false;
+  m_native->window = std::make_unique<DialogWindow>(*this);
+  QDialog* const window = m_native->window.get();
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (m_template.minimizeBox) {
+    flags |= Qt::WindowMinimizeButtonHint;
+  }
+  window->setWindowFlags(flags);
+  window->setWindowTitle(QString::fromUtf8(m_template.caption));
+
+  const QFont font = DialogFont(m_template);
+  window->setFont(font);
+  // Dialog base units: the average width of the 52 Latin letters and the character height.
+  const QFontMetrics metrics(font);
+  const int letters = metrics.horizontalAdvance(
+      QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  m_native->baseUnitX = (letters / 26 + 1) / 2;
+  m_native->baseUnitY = CharacterHeight(font);
+
+  RECT client{0, 0, m_template.cx, m_template.cy};
+  MapDialogRect(client);
+  window->setFixedSize(client.right, client.bottom);
+  m_native->CreateControls(*this, m_template);
+
+  if (OnInitDialog()) {
+    for (const ControlTemplate& control : m_template.controls) {
+      QWidget* widget = GetDlgItem(control.id);
+      if (widget != nullptr && !widget->isHidden() && widget->focusPolicy() != Qt::NoFocus) {
+        widget->setFocus(Qt::TabFocusReason);
+        break;
+      }
+    }
+  }
+  if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
+    const QRect available = screen->availableGeometry();
+    window->move(available.center() - QPoint(client.right / 2, client.bottom / 2));
+  }
+  if (!m_ended) {
+    window->show();
+  }
+  return true;
+}
+
+int CDialog::DoModal() {
+  if (!Create()) {
+    return -1;
+  }
+  if (!m_ended) {
+    m_native->window->exec();
+  }
+  return m_result;
+}
+
+void CDialog::EndDialog(int result) {
+  m_ended = true;
+  m_result = result;
+  if (m_native->window) {
+    m_native->window->done(result);
+  }
+}
+
+void CDialog::Native::CreateControls(CDialog& owner, const DialogTemplate& dialogTemplate) {
+  QWidget* parent = window.get();
+  QWidget* previousTabStop = nullptr;
+  std::vector<QWidget*> groupBoxes;
+  for (const ControlTemplate& control : dialogTemplate.controls) {
+    const QString text = QString::fromUtf8(control.text);
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+      case ControlKind::PushButton:
+      case ControlKind::HiddenPushButton: {
+        auto* button = new QPushButton(text, parent);
+        button->setAutoDefault(false);
+        button->setFocusPolicy(Qt::StrongFocus);
+        const int id = control.id;
+        QObject::connect(button, &QPushButton::clicked, parent,
+                         [&owner, id] { owner.OnCmdMsg(id); });
+        button->setVisible(control.kind == ControlKind::PushButton);
+        widget = button;
+        break;
+      }
+      case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(text, parent);
+        box->setFocusPolicy(Qt::StrongFocus);
+        const int id = control.id;
+        QObject::connect(box, &QCheckBox::clicked, parent, [&owner, id] { owner.OnCmdMsg(id); });
+        widget = box;
+        break;
+      }
+      case ControlKind::Edit: {
+        auto* edit = new QLineEdit(text, parent);
+        edit->setAlignment(Qt::AlignCenter);
+        widget = edit;
+        break;
+      }
+      case ControlKind::Result: {
+        QLabel* label = MakeStatic(parent, control.text, Qt::AlignCenter);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+        widget = label;
+        break;
+      }
+      case ControlKind::Label: {
+        QLabel* label = MakeStatic(parent, control.text, Qt::AlignRight | Qt::AlignTop);
+        // A label two lines high wraps its words; one line high, it never wraps.
+        label->setWordWrap(control.rect.cy >= 16);
+        widget = label;
+        break;
+      }
+      case ControlKind::Unit:
+        widget = MakeStatic(parent, control.text, Qt::AlignLeft | Qt::AlignTop);
+        break;
+      case ControlKind::GroupBox: {
+        auto* group = new GroupFrame(text, parent);
+        groupBoxes.push_back(group);
+        widget = group;
+        break;
+      }
+    }
+    RECT rect{control.rect.x, control.rect.y, control.rect.x + control.rect.cx,
+              control.rect.y + control.rect.cy};
+    owner.MapDialogRect(rect);
+    widget->setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    if (control.id != -1) {
+      controls[control.id] = widget;
+    }
+    // Tab order is template order.
+    if (widget->focusPolicy() != Qt::NoFocus) {
+      if (previousTabStop != nullptr) {
+        QWidget::setTabOrder(previousTabStop, widget);
+      }
+      previousTabStop = widget;
+    }
+  }
+  // Frames stand behind the controls they surround.
+  for (QWidget* group : groupBoxes) {
+    group->lower();
+  }
+}
+
+void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
+  QWidget* widget = pDX->m_pDlgWnd->GetDlgItem(id);
+  if (auto* edit = qobject_cast<QLineEdit*>(widget); edit != nullptr) {
+    if (pDX->m_bSaveAndValidate) {
+      value = edit->text().toStdString();
+    } else {
+      edit->setText(QString::fromStdString(value));
+      edit->setCursorPosition(0);
+    }
+  } else if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr) {
+    if (pDX->m_bSaveAndValidate) {
+      value = label->text().toStdString();
+    } else {
+      label->setText(QString::fromStdString(value));
+    }
+  }
+}
+
+void DDX_Check(CDataExchange* pDX, int id, bool& value) {
+  if (auto* box = qobject_cast<QCheckBox*>(pDX->m_pDlgWnd->GetDlgItem(id)); box != nullptr) {
+    if (pDX->m_bSaveAndValidate) {
+      value = box->isChecked();
+    } else {
+      box->setChecked(value);
+    }
+  }
+}
+
+void CDialog::MapDialogRect(RECT& rect) const {
+  rect.left = MulDiv(rect.left, m_native->baseUnitX, 4);
+  rect.right = MulDiv(rect.right, m_native->baseUnitX, 4);
+  rect.top = MulDiv(rect.top, m_native->baseUnitY, 8);
+  rect.bottom = MulDiv(rect.bottom, m_native->baseUnitY, 8);
+}
+
+void CDialog::GetClientRect(RECT* rect) const {
+  *rect = {0, 0, m_native->window->width(), m_native->window->height()};
+}
+
+bool CDialog::IsIconic() const {
+  return m_native->window && m_native->window->isMinimized();
+}
+
+void CDialog::SetIcon(const HICON& icon, bool) {
+  // A Qt window has one icon holding every size; the big and the small icon are the same.
+  m_native->window->setWindowIcon(icon);
+}
+
+void CDialog::SendIconEraseBkgnd(CDC& dc) {
+  if (QPainter* painter = dc.GetSafeHdc(); painter != nullptr) {
+    RECT client{};
+    GetClientRect(&client);
+    painter->fillRect(
+        QRect(QPoint(client.left, client.top), QPoint(client.right - 1, client.bottom - 1)),
+        m_native->window->palette().color(QPalette::Window));
+  }
+}
+
+void CDialog::SetToolTip(int id, const std::string& text) {
+  if (QWidget* widget = GetDlgItem(id); widget != nullptr) {
+    widget->setToolTip(QString::fromStdString(text));
+  }
+}
+
+// The mark is a pale amber background; the property records it so it can be asked for.
+void CDialog::SetWarningMark(int id, bool marked) {
+  QWidget* widget = GetDlgItem(id);
+  if (widget == nullptr) {
+    return;
+  }
+  QPalette palette = m_native->window->palette();
+  if (marked) {
+    palette.setColor(QPalette::Window, QColor(255, 236, 179));
+  }
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(marked);
+  widget->setProperty("warningMark", marked);
+}
+
+bool CDialog::HasWarningMark(int id) const {
+  const QWidget* widget = GetDlgItem(id);
+  return widget != nullptr && widget->property("warningMark").toBool();
+}
+
+void CDialog::MessageBoxWarning(const std::string& text) {
+  QMessageBox::warning(m_native->window.get(), m_native->window->windowTitle(),
+                       QString::fromStdString(text));
+}
+
+QWidget* CDialog::GetDlgItem(int id) const {
+  const auto found = m_native->controls.find(id);
+  return found == m_native->controls.end() ? nullptr : found->second;
+}
+
+QDialog* CDialog::Window() const {
+  return m_native->window.get();
+}
+
+}  // namespace vitkor

@@ -1,0 +1,275 @@
+// The template dialog over the Win32 dialog manager: an in-memory template, the dialog procedure
+// that feeds the message map, data exchange through window texts, tooltips, the warning mark.
+#include "dialog.h"
+
+#include <set>
+
+#include "dialog_template_memory.h"
+#include "paint.h"
+#include "text.h"
+
+// Last: its macros must not rename the layer's own declarations above.
+#include "win32_api.h"
+
+namespace vitkor {
+
+// The background of a control that carries the warning mark: a pale amber.
+constexpr COLORREF kWarningColour = RGB(255, 236, 179);
+
+class CDialog::Native {
+ public:
+  ~Native() {
+    if (warningBrush != nullptr) {
+      DeleteObject(warningBrush);
+    }
+  }
+
+  static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  INT_PTR Handle(CDialog& owner, UINT message, WPARAM wParam, LPARAM lParam);
+  void CentreOnWorkArea() const;
+
+  std::vector<WORD> memoryTemplate;
+  HWND hwnd = nullptr;
+  bool modal = false;
+  HWND toolTip = nullptr;
+  std::set<int> warningMarks;
+  HBRUSH warningBrush = nullptr;
+};
+
+INT_PTR CALLBACK CDialog::Native::DialogProc(HWND hwnd, UINT message, WPARAM wParam,
+                                             LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    SetWindowLongPtrW(hwnd, DWLP_USER, lParam);
+    reinterpret_cast<CDialog*>(lParam)->m_native->hwnd = hwnd;
+  }
+  auto* owner = reinterpret_cast<CDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+  if (owner == nullptr) {
+    return FALSE;
+  }
+  return owner->m_native->Handle(*owner, message, wParam, lParam);
+}
+
+INT_PTR CDialog::Native::Handle(CDialog& owner, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG: {
+      toolTip =
+          CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd, nullptr,
+                          GetModuleHandleW(nullptr), nullptr);
+      // A width limit makes the tooltip break its text at the newlines.
+      SendMessageW(toolTip, TTM_SETMAXTIPWIDTH, 0, 480);
+      const bool focusFirstTabStop = owner.OnInitDialog();
+      CentreOnWorkArea();
+      return focusFirstTabStop ? TRUE : FALSE;
+    }
+    case WM_COMMAND:
+      if (HIWORD(wParam) == BN_CLICKED) {
+        owner.OnCmdMsg(LOWORD(wParam));
+        return TRUE;
+      }
+      return FALSE;
+    case WM_PAINT:
+      if (owner.FindEntry(Message::Paint, 0) == nullptr) {
+        return FALSE;
+      }
+      owner.SendPaint();
+      return TRUE;
+    case WM_QUERYDRAGICON:
+      return reinterpret_cast<INT_PTR>(owner.SendQueryDragIcon());
+    case WM_CTLCOLORSTATIC: {
+      const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
+      if (!warningMarks.contains(id)) {
+        return FALSE;
+      }
+      if (warningBrush == nullptr) {
+        warningBrush = CreateSolidBrush(kWarningColour);
+      }
+      SetBkColor(reinterpret_cast<HDC>(wParam), kWarningColour);
+      return reinterpret_cast<INT_PTR>(warningBrush);
+    }
+    case WM_NCDESTROY:
+      hwnd = nullptr;
+      toolTip = nullptr;
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+// Centred on the work area of the monitor the dialog opens on, as the framework places a dialog
+// that has no owner.
+void CDialog::Native::CentreOnWorkArea() const {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTOPRIMARY), &monitor)) {
+    return;
+  }
+  ::RECT frame{};
+  GetWindowRect(hwnd, &frame);
+  const ::RECT& area = monitor.rcWork;
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  const int x = area.left + (area.right - area.left - width) / 2;
+  const int y = area.top + (area.bottom - area.top - height) / 2;
+  SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+CDialog::CDialog(const DialogTemplate& dialogTemplate)
+    : m_template(dialogTemplate), m_native(std::make_unique<Native>()) {}
+
+CDialog::~CDialog() {
+  if (m_native->hwnd != nullptr) {
+    DestroyWindow(m_native->hwnd);
+  }
+}
+
+bool CDialog::Create() {
+  m_ended = false;
+  m_native->modal = false;
+  m_native->memoryTemplate = BuildMemoryTemplate(m_template);
+  const HWND hwnd = CreateDialogIndirectParamW(
+      GetModuleHandleW(nullptr),
+      reinterpret_cast<const DLGTEMPLATE*>(m_native->memoryTemplate.data()), nullptr,
+      &Native::DialogProc, reinterpret_cast<LPARAM>(this));
+  return hwnd != nullptr;
+}
+
+int CDialog::DoModal() {
+  m_ended = false;
+  m_native->modal = true;
+  m_native->memoryTemplate = BuildMemoryTemplate(m_template);
+  const INT_PTR result =
+      DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
+                              reinterpret_cast<const DLGTEMPLATE*>(m_native->memoryTemplate.data()),
+                              nullptr, &Native::DialogProc, reinterpret_cast<LPARAM>(this));
+  return result == -1 ? -1 : m_result;
+}
+
+// A modal dialog leaves its loop; a modeless one, which has no loop of its own, is destroyed.
+void CDialog::EndDialog(int result) {
+  m_ended = true;
+  m_result = result;
+  if (m_native->hwnd == nullptr) {
+    return;
+  }
+  if (m_native->modal) {
+    ::EndDialog(m_native->hwnd, result);
+  } else {
+    DestroyWindow(m_native->hwnd);
+  }
+}
+
+namespace {
+
+std::string WindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return Utf8FromUtf16(text);
+}
+
+}  // namespace
+
+void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
+  const HWND control = pDX->m_pDlgWnd->GetDlgItem(id);
+  if (control == nullptr) {
+    return;
+  }
+  if (pDX->m_bSaveAndValidate) {
+    value = WindowText(control);
+  } else {
+    SetWindowTextW(control, Utf16FromUtf8(value).c_str());
+  }
+}
+
+void DDX_Check(CDataExchange* pDX, int id, bool& value) {
+  const HWND control = pDX->m_pDlgWnd->GetDlgItem(id);
+  if (control == nullptr) {
+    return;
+  }
+  if (pDX->m_bSaveAndValidate) {
+    value = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  } else {
+    SendMessageW(control, BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
+  }
+}
+
+void CDialog::MapDialogRect(RECT& rect) const {
+  ::RECT mapped{rect.left, rect.top, rect.right, rect.bottom};
+  ::MapDialogRect(m_native->hwnd, &mapped);
+  rect = {mapped.left, mapped.top, mapped.right, mapped.bottom};
+}
+
+void CDialog::GetClientRect(RECT* rect) const {
+  ::RECT client{};
+  ::GetClientRect(m_native->hwnd, &client);
+  *rect = {client.left, client.top, client.right, client.bottom};
+}
+
+bool CDialog::IsIconic() const {
+  return m_native->hwnd != nullptr && ::IsIconic(m_native->hwnd);
+}
+
+void CDialog::SetIcon(const HICON& icon, bool bigIcon) {
+  SendMessageW(m_native->hwnd, WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL,
+               reinterpret_cast<LPARAM>(icon));
+}
+
+void CDialog::SendIconEraseBkgnd(CDC& dc) {
+  SendMessageW(m_native->hwnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+}
+
+// The tool is the control's rectangle on the dialog: static controls pass the mouse through to
+// the dialog, so the tooltip watches the dialog's own mouse messages.
+void CDialog::SetToolTip(int id, const std::string& text) {
+  const HWND control = GetDlgItem(id);
+  if (control == nullptr || m_native->toolTip == nullptr) {
+    return;
+  }
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = m_native->hwnd;
+  tool.uId = static_cast<UINT_PTR>(id);
+  SendMessageW(m_native->toolTip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  if (text.empty()) {
+    return;
+  }
+  std::wstring wide = Utf16FromUtf8(text);
+  tool.uFlags = TTF_SUBCLASS;
+  tool.lpszText = wide.data();
+  ::GetWindowRect(control, &tool.rect);
+  MapWindowPoints(nullptr, m_native->hwnd, reinterpret_cast<POINT*>(&tool.rect), 2);
+  SendMessageW(m_native->toolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void CDialog::SetWarningMark(int id, bool marked) {
+  const HWND control = GetDlgItem(id);
+  if (control == nullptr) {
+    return;
+  }
+  if (marked) {
+    m_native->warningMarks.insert(id);
+  } else {
+    m_native->warningMarks.erase(id);
+  }
+  InvalidateRect(control, nullptr, TRUE);
+}
+
+bool CDialog::HasWarningMark(int id) const {
+  return m_native->warningMarks.contains(id);
+}
+
+void CDialog::MessageBoxWarning(const std::string& text) {
+  const std::wstring caption = Utf16FromUtf8(WindowText(m_native->hwnd));
+  MessageBoxW(m_native->hwnd, Utf16FromUtf8(text).c_str(), caption.c_str(), MB_OK | MB_ICONWARNING);
+}
+
+HWND CDialog::GetDlgItem(int id) const {
+  return m_native->hwnd == nullptr ? nullptr : ::GetDlgItem(m_native->hwnd, id);
+}
+
+HWND CDialog::Window() const {
+  return m_native->hwnd;
+}
+
+}  // namespace vitkor

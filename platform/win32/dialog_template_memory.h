@@ -1,0 +1,24 @@
+// A DialogTemplate as the in-memory extended dialog template that the system's dialog manager
+// creates a dialog from.
+#pragma once
+
+#include <vector>
+
+#include "dialog_template.h"
+
+namespace vitkor {
+
+// Window class, styles and extended style of a control of the given kind.
+struct ControlStyle {
+  unsigned short classAtom;  // the predefined class: 0x0080 button, 0x0081 edit, 0x0082 static
+  unsigned long style;
+  unsigned long exStyle;
+};
+ControlStyle StyleOf(ControlKind kind);
+
+// The words of a DLGTEMPLATEEX and its DLGITEMTEMPLATEEX entries, DWORD-aligned where the format
+// wants it: the template's caption, size, point size and frame, the shell dialog font
+// (DS_SHELLFONT), and every control in template order.
+std::vector<unsigned short> BuildMemoryTemplate(const DialogTemplate& dialogTemplate);
+
+}  // namespace vitkor
