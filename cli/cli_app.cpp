@@ -4,15 +4,19 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <istream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <string_view>
+#include <thread>
 
 #include "coil_engine.h"
 #include "input_hints.h"
+#include "number_text.h"
 #include "reference_report.h"
+#include "result_format.h"
 #include "wound_coil.h"
 
 namespace vitkor {
@@ -43,12 +47,9 @@ struct OutputText {
   bool sizingOnly;
 };
 constexpr OutputText kOutputs[] = {
-    {"turns", &PanelOutputs::turns, false},
-    {"resistance", &PanelOutputs::resistance, false},
-    {"length", &PanelOutputs::length, true},
-    {"inner", &PanelOutputs::inner, true},
-    {"outer", &PanelOutputs::outer, false},
-    {"wire_length", &PanelOutputs::wireLength, false},
+    {"turns", &PanelOutputs::turns, false},  {"resistance", &PanelOutputs::resistance, false},
+    {"length", &PanelOutputs::length, true}, {"inner", &PanelOutputs::inner, true},
+    {"outer", &PanelOutputs::outer, false},  {"wire_length", &PanelOutputs::wireLength, false},
 };
 
 // The panel texts in the order the command line takes them: REQUIRED WIRE [INNER LENGTH].
@@ -65,6 +66,25 @@ ReferenceTexts Reference(const FoundCoil& coil) {
   return FormatReference(ComputeReferenceInductance(coil), coil.inductance);
 }
 
+// After an exact press: the model's inductance of the coil found, and its deviation from the
+// coil as wound (model ÷ as wound − 1, percent, "%.1f").
+struct ModelTexts {
+  std::string inductance;
+  std::string unit;
+  std::string deviation;
+};
+
+std::optional<ModelTexts> ModelOf(const PressResult& result) {
+  if (!result.modelInductance || !result.coil) {
+    return std::nullopt;
+  }
+  ModelTexts texts;
+  FormatInductance(*result.modelInductance, texts.inductance, texts.unit);
+  texts.deviation =
+      FormatFixed(ModelDeviationPercent(*result.modelInductance, result.coil->inductance), 1);
+  return texts;
+}
+
 Json ResultJson(Panel panel, const PressResult& result, bool withReference) {
   Json json;
   json["panel"] = kPanelNames[panel];
@@ -74,6 +94,11 @@ Json ResultJson(Panel panel, const PressResult& result, bool withReference) {
     if (!output.sizingOnly || IsSizingPanel(panel)) {
       json[output.key] = result.outputs.*output.text;
     }
+  }
+  if (const std::optional<ModelTexts> model = ModelOf(result)) {
+    json["model_inductance"] = model->inductance;
+    json["model_unit"] = model->unit;
+    json["model_deviation"] = model->deviation;
   }
   if (withReference) {
     const ReferenceTexts reference = Reference(*result.coil);
@@ -105,6 +130,10 @@ void WritePlain(Panel panel, const PressResult& result, bool withReference, std:
     if (!output.sizingOnly || IsSizingPanel(panel)) {
       out << output.key << ": " << result.outputs.*output.text << '\n';
     }
+  }
+  if (const std::optional<ModelTexts> model = ModelOf(result)) {
+    out << "model_inductance: " << model->inductance << ' ' << model->unit << '\n'
+        << "model_deviation: " << model->deviation << " %\n";
   }
   if (withReference) {
     const ReferenceTexts reference = Reference(*result.coil);
@@ -225,74 +254,143 @@ class CsvWriter {
   std::ostream& m_out;
 };
 
-// Lines PANEL<TAB>REQUIRED<TAB>WIRE[<TAB>INNER<TAB>LENGTH] (or with ';' for the tabs), one JSON
-// object or CSV row out per line. Blank lines are skipped.
-int RunBatch(const CoilEngine& engine, bool withReference, bool csv, std::istream& in,
-             std::ostream& out, std::ostream& err) {
-  std::optional<CsvWriter> table;
-  if (csv) {
-    table.emplace(withReference, out);
-  }
-  int status = kExitOk;
+// One line of a batch: where it stands, what it names, and, when it is a design, its inputs and
+// the press on them.
+struct BatchLine {
+  long number = 0;
+  std::string name;                 // the first field
+  std::optional<Panel> panel;       // empty when the name is no panel
+  std::vector<std::string> fields;  // the fields after the name
+  PanelInputs inputs;
+  PressResult result;
+
+  bool IsDesign() const { return panel && fields.size() == InputCount(*panel); }
+};
+
+// Up to `count` lines that are not blank; empty at the end of the input.
+std::vector<BatchLine> ReadBatchLines(std::istream& in, long& lineNumber, std::size_t count) {
+  std::vector<BatchLine> lines;
   std::string line;
-  for (long lineNumber = 1; std::getline(in, line); ++lineNumber) {
+  while (lines.size() < count && std::getline(in, line)) {
+    ++lineNumber;
     if (!line.empty() && line.back() == '\r') {
       line.pop_back();
     }
     if (line.find_first_not_of(" \t;") == std::string::npos) {
       continue;
     }
-    const std::string where = "строка " + std::to_string(lineNumber) + ": ";
-    std::vector<std::string> fields = SplitFields(line);
-    const std::string name = fields.front();
-    fields.erase(fields.begin());
-    const std::optional<Panel> panel = PanelFromName(name);
-    if (!panel || fields.size() != InputCount(*panel)) {
-      const std::string message =
-          where + (panel ? "нужно " + std::to_string(InputCount(*panel)) + " значения"
-                         : std::string("неизвестная панель"));
-      if (table) {
-        table->Error(name, nullptr, message);
-      } else {
-        out << Dump(ErrorJson(name, message)) << '\n';
+    BatchLine& read = lines.emplace_back();
+    read.number = lineNumber;
+    read.fields = SplitFields(line);
+    read.name = read.fields.front();
+    read.fields.erase(read.fields.begin());
+    read.panel = PanelFromName(read.name);
+    if (read.IsDesign()) {
+      read.inputs = InputsFrom(*read.panel, read.fields);
+    }
+  }
+  return lines;
+}
+
+// Presses the designs among `lines` on up to `jobs` threads; each press has its own work record,
+// so the engine is shared as it is.
+void PressLines(const CoilEngine& engine, Evaluation evaluation, unsigned jobs,
+                std::vector<BatchLine>& lines) {
+  std::atomic<std::size_t> next = 0;
+  const auto work = [&] {
+    for (std::size_t i = next++; i < lines.size(); i = next++) {
+      if (lines[i].IsDesign()) {
+        lines[i].result = engine.Press(*lines[i].panel, lines[i].inputs, evaluation);
       }
-      status = kExitRefused;
-      continue;
     }
-    const PanelInputs inputs = InputsFrom(*panel, fields);
-    WriteHints(*panel, inputs, where, err);
-    const PressResult result = engine.Press(*panel, inputs);
-    if (result.outcome.Refused()) {
-      status = kExitRefused;
-    }
-    if (table && result.outcome.Refused()) {
-      table->Error(name, &inputs, result.outcome.message);
-    } else if (table) {
-      table->Result(*panel, inputs, result);
-    } else {
-      out << Dump(result.outcome.Refused() ? ErrorJson(name, result.outcome.message)
-                                           : ResultJson(*panel, result, withReference))
-          << '\n';
+  };
+  const std::size_t threads = std::min<std::size_t>(jobs, lines.size());
+  if (threads <= 1) {
+    work();
+    return;
+  }
+  std::vector<std::jthread> workers;
+  for (std::size_t t = 0; t < threads; ++t) {
+    workers.emplace_back(work);
+  }
+}
+
+// What --exact and --jobs ask of a batch.
+struct BatchRun {
+  Evaluation evaluation = Evaluation::Model;
+  unsigned jobs = 1;
+};
+
+// Lines PANEL<TAB>REQUIRED<TAB>WIRE[<TAB>INNER<TAB>LENGTH] (or with ';' for the tabs), one JSON
+// object or CSV row out per line, in the input's order. Blank lines are skipped. The lines are
+// read in slices, each pressed on the run's threads and then written out.
+int RunBatch(const CoilEngine& engine, bool withReference, bool csv, const BatchRun& run,
+             std::istream& in, std::ostream& out, std::ostream& err) {
+  std::optional<CsvWriter> table;
+  if (csv) {
+    table.emplace(withReference, out);
+  }
+  int status = kExitOk;
+  long lineNumber = 0;
+  const std::size_t slice = std::size_t{256} * run.jobs;
+  for (std::vector<BatchLine> lines = ReadBatchLines(in, lineNumber, slice); !lines.empty();
+       lines = ReadBatchLines(in, lineNumber, slice)) {
+    PressLines(engine, run.evaluation, run.jobs, lines);
+    for (const BatchLine& line : lines) {
+      const std::string where = "строка " + std::to_string(line.number) + ": ";
+      const std::string& name = line.name;
+      if (!line.IsDesign()) {
+        const std::string message =
+            where + (line.panel ? "нужно " + std::to_string(InputCount(*line.panel)) + " значения"
+                                : std::string("неизвестная панель"));
+        if (table) {
+          table->Error(name, nullptr, message);
+        } else {
+          out << Dump(ErrorJson(name, message)) << '\n';
+        }
+        status = kExitRefused;
+        continue;
+      }
+      const Panel panel = *line.panel;
+      const PanelInputs& inputs = line.inputs;
+      WriteHints(panel, inputs, where, err);
+      const PressResult& result = line.result;
+      if (result.outcome.Refused()) {
+        status = kExitRefused;
+      }
+      if (table) {
+        result.outcome.Refused() ? table->Error(name, &inputs, result.outcome.message)
+                                 : table->Result(panel, inputs, result);
+      } else {
+        out << Dump(result.outcome.Refused() ? ErrorJson(name, result.outcome.message)
+                                             : ResultJson(panel, result, withReference))
+            << '\n';
+      }
     }
   }
   return status;
 }
 
 // Options are only the flags below; every other argument, "-3" and a lone "-" included, is a
-// panel text, and "--" ends the options.
+// panel text, and "--" ends the options. The argument after "--jobs" is its value.
 std::vector<std::string> OptionsFirst(const std::vector<std::string>& args) {
   static const std::array<std::string_view, 7> kOptions = {
       "--json", "--csv", "--batch", "--reference", "--help", "-h", "--version"};
   std::vector<std::string> options;
   std::vector<std::string> texts;
   bool optionsEnded = false;
+  bool valueNext = false;
   for (const std::string& arg : args) {
-    if (!optionsEnded && arg == "--") {
+    if (valueNext) {
+      options.push_back(arg);
+      valueNext = false;
+    } else if (!optionsEnded && arg == "--") {
       optionsEnded = true;
     } else if (!optionsEnded &&
                (std::find(kOptions.begin(), kOptions.end(), arg) != kOptions.end() ||
                 arg.starts_with("--"))) {
       options.push_back(arg);
+      valueNext = arg == "--jobs";
     } else {
       texts.push_back(arg);
     }
@@ -314,6 +412,8 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
   bool csv = false;
   bool batch = false;
   bool reference = false;
+  bool exact = false;
+  unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::string> positional;
   app.add_flag("--json", json, "write one JSON object instead of key: value lines");
   app.add_flag("--csv", csv,
@@ -327,6 +427,17 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
   app.add_flag("--reference", reference,
                "add the inductance of the coil as wound, summed over its real turns, and the "
                "model's deviation from it in percent");
+  app.add_flag("--exact", exact,
+               "design by the coil as wound: every coil the search tries is evaluated by the sum "
+               "over its real turns, so the coil found reaches REQUIRED as wound; inductance is "
+               "then that sum, and model_inductance, model_unit and model_deviation (model / as "
+               "wound - 1, percent) give the model's value of the same coil. A design whose sum "
+               "would take more than about a second is refused (exit status 2)");
+  app.add_option("--jobs", jobs,
+                 "with --batch, press the lines on N threads (default: one per processor); the "
+                 "answers keep the input's order")
+      ->check(CLI::PositiveNumber)
+      ->type_name("N");
   app.add_option("PANEL REQUIRED WIRE [INNER LENGTH]", positional,
                  "PANEL is round-optimal, round, square or square-optimal; REQUIRED is the "
                  "inductance in µH, WIRE, INNER and LENGTH are in mm (INNER and LENGTH on round "
@@ -351,13 +462,18 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     err << "vitkor-cli: --json and --csv exclude each other\n";
     return kExitUsage;
   }
+  if (app.count("--jobs") > 0 && !batch) {
+    err << "vitkor-cli: --jobs goes with --batch\n";
+    return kExitUsage;
+  }
   const CoilEngine engine;
   if (batch) {
     if (!positional.empty() || json) {
       err << "vitkor-cli: --batch takes no other arguments\n";
       return kExitUsage;
     }
-    return RunBatch(engine, reference, csv, in, out, err);
+    return RunBatch(engine, reference, csv, {exact ? Evaluation::AsWound : Evaluation::Model, jobs},
+                    in, out, err);
   }
   if (positional.empty()) {
     err << "vitkor-cli: a panel is required\nRun with --help for usage.\n";
@@ -378,7 +494,8 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
   }
   const PanelInputs texts = InputsFrom(*panel, inputs);
   WriteHints(*panel, texts, {}, err);
-  const PressResult result = engine.Press(*panel, texts);
+  const PressResult result =
+      engine.Press(*panel, texts, exact ? Evaluation::AsWound : Evaluation::Model);
   std::optional<CsvWriter> table;
   if (csv) {
     table.emplace(reference, out);

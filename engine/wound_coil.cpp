@@ -96,7 +96,7 @@ void WoundSum::AddLayer() {
   m_totals.push_back(m_totals.back() + column);
 }
 
-ReferenceInductance ComputeReferenceInductance(const FoundCoil& coil) {
+ReferenceInductance ComputeReferenceInductance(const FoundCoil& coil, double limit) {
   ReferenceInductance result;
   const double w = coil.wireDiameter;
   const double inner = coil.innerSize;
@@ -110,7 +110,7 @@ ReferenceInductance ComputeReferenceInductance(const FoundCoil& coil) {
     result.reason = "витки не раскладываются по слоям";
     return result;
   }
-  if (WoundSum::Cost(layers, perLayer) > kReferenceEvaluationLimit) {
+  if (WoundSum::Cost(layers, perLayer) > limit) {
     result.reason =
         "слишком много витков (" + std::to_string(coil.turns) + ") для быстрого расчета";
     return result;

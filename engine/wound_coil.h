@@ -73,8 +73,10 @@ class WoundSum {
 // less for round ones, on one core); larger coils are declined.
 inline constexpr long kReferenceEvaluationLimit = 6'000'000;
 
-// The inductance of the coil a press found, summed over its real turns (geometry in mm).
-ReferenceInductance ComputeReferenceInductance(const FoundCoil& coil);
+// The inductance of the coil a press found, summed over its real turns (geometry in mm); declined
+// beyond `limit` pair evaluations.
+ReferenceInductance ComputeReferenceInductance(const FoundCoil& coil,
+                                               double limit = kReferenceEvaluationLimit);
 
 // Mutual inductance (H) of two coaxial circular filaments of radii r1, r2 at axial distance z (m).
 double CoaxialLoopMutual(double r1, double r2, double z);

@@ -34,8 +34,12 @@ double ExactPressBudget(CoilShape shape) {
   return shape == CoilShape::Round ? 13'000'000 : 3'500'000;
 }
 
-WoundEvaluator::WoundEvaluator(CoilShape shape, const CoefficientTables& tables, bool boreGiven)
-    : m_shape(shape), m_tables(tables), m_boreGiven(boreGiven), m_budget(ExactPressBudget(shape)) {}
+WoundEvaluator::WoundEvaluator(CoilShape shape, const CoefficientTables& tables, bool boreGiven,
+                               std::optional<double> budget)
+    : m_shape(shape),
+      m_tables(tables),
+      m_boreGiven(boreGiven),
+      m_budget(budget.value_or(ExactPressBudget(shape))) {}
 
 std::optional<Winding> WoundEvaluator::Placement(const WorkRecord& record, std::int32_t& layers) {
   const double w = record.m_wireDiameter;

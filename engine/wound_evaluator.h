@@ -32,8 +32,9 @@ double ExactPressBudget(CoilShape shape);
 class WoundEvaluator final : public CoilEvaluator {
  public:
   // `boreGiven`: the record's m_innerSize is the bore (panels 1 and 2); otherwise the inner size
-  // is m_meanSize − m_thickness.
-  WoundEvaluator(CoilShape shape, const CoefficientTables& tables, bool boreGiven);
+  // is m_meanSize − m_thickness. `budget`: pair evaluations, ExactPressBudget(shape) unless given.
+  WoundEvaluator(CoilShape shape, const CoefficientTables& tables, bool boreGiven,
+                 std::optional<double> budget = std::nullopt);
 
   void Evaluate(WorkRecord& record) override;
   bool Stopped() const override { return m_refusal.has_value(); }

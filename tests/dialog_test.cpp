@@ -250,7 +250,8 @@ TEST_F(DialogTest, PressChangesOnlyItsOwnPanel) {
   Type(1030, "typed, not pressed");
   std::map<int, QString> all;
   for (int id = 1000; id <= 1043; ++id) {
-    if (qobject_cast<QLineEdit*>(dialog.GetDlgItem(id)) || qobject_cast<QLabel*>(dialog.GetDlgItem(id))) {
+    if (qobject_cast<QLineEdit*>(dialog.GetDlgItem(id)) ||
+        qobject_cast<QLabel*>(dialog.GetDlgItem(id))) {
       all[id] = Text(id);
     }
   }
@@ -342,8 +343,9 @@ TEST_F(DialogTest, TabOrderAndFirstFocus) {
     }
     widget = widget->nextInFocusChain();
   } while (widget != start);
-  EXPECT_EQ(order, (std::vector<int>{1010, 1011, 1012, IDCANCEL, 1001, 1003, 1022, 1023, 1024, 1026,
-                                     1030, 1031, 1032, 1033, 1013, 1034, 1035}));
+  EXPECT_EQ(order,
+            (std::vector<int>{1010, 1011, 1012, IDCANCEL, kExactDesignCheck, 1001, 1003, 1022, 1023,
+                              1024, 1026, 1030, 1031, 1032, 1033, 1013, 1034, 1035}));
   EXPECT_TRUE(dialog.GetDlgItem(IDOK)->isHidden());
 }
 

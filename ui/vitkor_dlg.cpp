@@ -1,6 +1,7 @@
 // CVitkorDlg: data exchange of the forty panel texts, the presses, start-up and the pictures.
 #include "vitkor_dlg.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,8 @@
 #include "number_text.h"
 #include "reference_report.h"
 #include "resources.h"
+#include "result_format.h"
+#include "wait_cursor.h"
 
 namespace vitkor {
 namespace {
@@ -21,6 +24,35 @@ constexpr RECT kSquarePicture{442, 200, 522, 272};
 constexpr Panel kAllPanels[] = {PanelRoundOptimal, PanelRound, PanelSquare, PanelSquareOptimal};
 constexpr Panel kGivenBorePanels[] = {PanelRound, PanelSquare};
 constexpr Panel kSizingPanels[] = {PanelRoundOptimal, PanelSquareOptimal};
+
+// The tooltip's reference is summed inside the press's message, so it is kept to about a tenth
+// of a second: a round pair of turns costs about 75 ns, a square one about 280 ns.
+constexpr double DialogReferenceLimit(CoilShape shape) {
+  return shape == CoilShape::Round ? 1'300'000 : 350'000;
+}
+
+// A deviation text ("-0,5") as printed: a true minus sign, a plus upward, no sign on a zero.
+std::string SignedPercent(std::string_view digits) {
+  const bool negative = digits.starts_with('-');
+  if (negative) {
+    digits.remove_prefix(1);
+  }
+  const char* sign = digits == "0,0" ? "" : negative ? "\u2212" : "+";
+  return sign + std::string(digits) + " %";
+}
+
+// The sum over the turns of a coil that an exact press designed, as a reference for the model.
+ReferenceInductance SummedReference(double henries) {
+  ReferenceInductance reference;
+  reference.computed = true;
+  reference.henries = henries;
+  return reference;
+}
+
+std::string InaccurateModelNote() {
+  return "\nМодель неточна для такой геометрии: расчет по виткам отличается более чем на " +
+         FormatFixed(kModelWarningPercent, 0) + " %.";
+}
 
 }  // namespace
 
@@ -69,6 +101,7 @@ void CVitkorDlg::DoDataExchange(CDataExchange* pDX) {
   exchange(m_textLength, &PanelControlIds::length, kSizingPanels);
   exchange(m_textInner, &PanelControlIds::inner, kSizingPanels);
   exchange(m_textOuter, &PanelControlIds::outer, kAllPanels);
+  DDX_Check(pDX, kExactDesignCheck, m_exactDesign);
 }
 
 bool CVitkorDlg::OnInitDialog() {
@@ -88,8 +121,10 @@ bool CVitkorDlg::OnInitDialog() {
 
 void CVitkorDlg::Calculate(Panel panel) {
   UpdateData(true);
+  std::optional<CWaitCursor> busy(std::in_place);  // until the results are shown
   const PressResult result = m_engine.Press(
-      panel, {m_textRequired[panel], m_textWire[panel], m_textInner[panel], m_textLength[panel]});
+      panel, {m_textRequired[panel], m_textWire[panel], m_textInner[panel], m_textLength[panel]},
+      m_exactDesign ? Evaluation::AsWound : Evaluation::Model);
   const PanelOutputs& shown = result.outputs;
   m_textInductance[panel] = shown.inductance;
   m_textUnit[panel] = shown.unit;
@@ -102,7 +137,12 @@ void CVitkorDlg::Calculate(Panel panel) {
     m_textInner[panel] = shown.inner;
   }
   UpdateData(false);
-  ShowReference(panel, result);
+  if (result.modelInductance) {
+    ShowModelValue(panel, result);
+  } else {
+    ShowReference(panel, result);
+  }
+  busy.reset();
   if (result.outcome.Refused()) {
     MessageBoxWarning(result.outcome.message);
   }
@@ -117,9 +157,18 @@ void CVitkorDlg::ShowReference(Panel panel, const PressResult& result) {
     return;
   }
   const double model = result.coil->inductance;
-  const ReferenceInductance reference = ComputeReferenceInductance(*result.coil);
+  const ReferenceInductance reference =
+      ComputeReferenceInductance(*result.coil, DialogReferenceLimit(result.coil->shape));
   SetToolTip(field, ReferenceToolTip(reference, model));
   SetWarningMark(field, ModelInaccurate(reference, model));
+}
+
+// After an exact press the field shows the coil as wound; the tooltip gives the model's value.
+void CVitkorDlg::ShowModelValue(Panel panel, const PressResult& result) {
+  const int field = kPanelControls[panel].inductance;
+  const double asWound = result.coil->inductance;
+  SetToolTip(field, ModelToolTip(*result.modelInductance, asWound));
+  SetWarningMark(field, ModelInaccurate(SummedReference(asWound), *result.modelInductance));
 }
 
 std::string ReferenceToolTip(const ReferenceInductance& reference, double modelHenries) {
@@ -127,18 +176,23 @@ std::string ReferenceToolTip(const ReferenceInductance& reference, double modelH
   if (!reference.computed) {
     return "По виткам не рассчитывается: " + reference.reason;
   }
-  // A true minus sign, as in print, a plus for deviations upward, no sign on a zero.
-  std::string_view digits = texts.deviation;
-  const bool negative = digits.starts_with('-');
-  if (negative) {
-    digits.remove_prefix(1);
-  }
-  const char* sign = digits == "0,0" ? "" : negative ? "\u2212" : "+";
-  std::string text = "По виткам: " + texts.inductance + " " + texts.unit + " (" + sign +
-                     std::string(digits) + " %)";
+  std::string text = "По виткам: " + texts.inductance + " " + texts.unit + " (" +
+                     SignedPercent(texts.deviation) + ")";
   if (ModelInaccurate(reference, modelHenries)) {
-    text += "\nМодель неточна для такой геометрии: расчет по виткам отличается более чем на " +
-            FormatFixed(kModelWarningPercent, 0) + " %.";
+    text += InaccurateModelNote();
+  }
+  return text;
+}
+
+std::string ModelToolTip(double modelHenries, double asWoundHenries) {
+  const ReferenceInductance asWound = SummedReference(asWoundHenries);
+  std::string number;
+  std::string unit;
+  FormatInductance(modelHenries, number, unit);
+  std::string text = "По модели: " + number + " " + unit + " (" +
+                     SignedPercent(FormatReference(asWound, modelHenries).deviation) + ")";
+  if (ModelInaccurate(asWound, modelHenries)) {
+    text += InaccurateModelNote();
   }
   return text;
 }

@@ -18,6 +18,11 @@ using PanelStrings = std::array<std::string, kPanelCount>;
 // added when the deviation exceeds kModelWarningPercent.
 std::string ReferenceToolTip(const ReferenceInductance& reference, double modelHenries);
 
+// The tooltip after an exact press: the model's value of the coil found and its deviation from
+// the coil as wound, «По модели: 2,259 мГн (+0,4 %)», with the same warning beyond
+// kModelWarningPercent.
+std::string ModelToolTip(double modelHenries, double asWoundHenries);
+
 class CVitkorDlg : public CDialog {
  public:
   CVitkorDlg();
@@ -45,6 +50,7 @@ class CVitkorDlg : public CDialog {
   // the coil as wound, or the warning box of a refused press.
   void Calculate(Panel panel);
   void ShowReference(Panel panel, const PressResult& result);
+  void ShowModelValue(Panel panel, const PressResult& result);
   void PaintPicture(CDC& dc, int bitmapId, const RECT& rect);
 
   CoilEngine m_engine;  // the coefficient tables and the calculators
@@ -53,6 +59,9 @@ class CVitkorDlg : public CDialog {
   CDC m_memDC;
   RECT m_rectRoundPicture{};
   RECT m_rectSquarePicture{};
+
+  // «Точный расчет по виткам»: presses design by the coil as wound.
+  bool m_exactDesign = false;
 
   // Panel texts. Units: µH, mm, m, Ω; m_textUnit names the inductance unit.
   PanelStrings m_textRequired;

@@ -29,4 +29,7 @@ inline constexpr std::array<PanelControlIds, kPanelCount> kPanelControls = {{
     {1013, 1034, 1035, 1037, 1038, 1040, 1043, 1039, 1041, 1036, 1042},  // PanelSquareOptimal
 }};
 
+// Below the panels: «Точный расчет по виткам», whether a press designs by the coil as wound.
+inline constexpr int kExactDesignCheck = 1044;
+
 }  // namespace vitkor

@@ -20,6 +20,7 @@ constexpr ControlTemplate kControls[] = {
     {PushButton, kSquare.button, "Рассчитать", {541, 166, 50, 14}},
     {HiddenPushButton, IDOK, "OK", {298, 201, 50, 14}},
     {PushButton, IDCANCEL, "Выход", {298, 225, 50, 14}},
+    {CheckBox, kExactDesignCheck, "Точный расчет по виткам", {266, 207, 114, 10}},
     {GroupBox, -1, "Круглая катушка (оптимальная)", {7, 7, 150, 180}},
     {Label, -1, "Индуктивность требуемая, мкГн", {30, 18, 58, 16}},
     {Edit, kRoundOptimal.required, "", {90, 20, 40, 12}},

@@ -1,0 +1,108 @@
+// vitkor-cli --exact and --jobs: the keys and lines of an exact design, batches on many threads.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_app.h"
+
+namespace vitkor {
+namespace {
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliRun Cli(const std::vector<std::string>& args, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunCli(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(CliExactTest, JsonGivesTheCoilAsWoundAndTheModelBesideIt) {
+  EXPECT_EQ(Cli({"--exact", "--json", "square-optimal", "2250", "1"}).out,
+            R"({"panel":"square-optimal","inductance":"2,251","unit":"мГн","turns":"225",)"
+            R"("resistance":"0,88496","length":"15,0","inner":"29,13","outer":"59,13",)"
+            R"("wire_length":"39,717","model_inductance":"2,259","model_unit":"мГн",)"
+            R"("model_deviation":"0,4"})"
+            "\n");
+  // With --reference the reference is that of the coil found: the same sum.
+  EXPECT_EQ(Cli({"--json", "--reference", "round", "500", "0,5", "10", "0,5", "--exact"}).out,
+            R"({"panel":"round","inductance":"510,643","unit":"мкГн","turns":"104",)"
+            R"("resistance":"1,805","outer":"114,00","wire_length":"20,257",)"
+            R"("model_inductance":"1,222","model_unit":"мГн","model_deviation":"139,2",)"
+            R"("reference_inductance":"510,643","reference_unit":"мкГн",)"
+            R"("reference_deviation":"0,0"})"
+            "\n");
+}
+
+TEST(CliExactTest, PlainOutputAddsTheModelLines) {
+  const CliRun run = Cli({"--exact", "square", "100", "1", "10", "50"});
+  EXPECT_EQ(run.status, kExitOk);
+  EXPECT_EQ(run.out,
+            "inductance: 141,783 мкГн\nturns: 200\nresistance: 0,24955\nouter: 18,00\n"
+            "wire_length: 11,200\nmodel_inductance: 106,689 мкГн\nmodel_deviation: -24,8 %\n");
+  // Without --exact nothing of it.
+  EXPECT_EQ(Cli({"square", "100", "1", "10", "50"}).out.find("model_"), std::string::npos);
+}
+
+TEST(CliExactTest, TooLargeForTheSumIsRefusedWithStatusTwo) {
+  const CliRun run = Cli({"--exact", "round-optimal", "1e10", "1"});
+  EXPECT_EQ(run.status, kExitRefused);
+  EXPECT_EQ(run.out, "");
+  EXPECT_NE(run.err.find("слишком велика для точного расчета по виткам"), std::string::npos);
+  EXPECT_NE(run.err.find("без --exact"), std::string::npos);
+  EXPECT_EQ(Cli({"round-optimal", "1e10", "1"}).status, kExitOk);
+}
+
+// Every line of a batch is pressed exactly; the answers come in the input's order whatever the
+// number of threads.
+TEST(CliExactTest, BatchOnOneOrManyThreadsGivesTheSameAnswers) {
+  std::string input;
+  const char* lines[] = {"round-optimal\t2250\t1\n", "round\t500\t0,5\t10\t0,5\n",
+                         "square\t100\t1\t10\t50\n", "square-optimal\t33\t0,25\n",
+                         "nonsense\t1\t1\n",         "round-optimal\t1e10\t1\n",
+                         "square;2250;1;29,03;15\n", "round-optimal\t100\t0,5\n"};
+  for (int copy = 0; copy < 3; ++copy) {
+    for (const char* line : lines) {
+      input += line;
+    }
+  }
+  const CliRun one = Cli({"--batch", "--exact", "--jobs", "1"}, input);
+  const CliRun four = Cli({"--batch", "--exact", "--jobs", "4"}, input);
+  const CliRun all = Cli({"--batch", "--exact"}, input);
+  EXPECT_EQ(one.status, kExitRefused);
+  EXPECT_EQ(four.status, kExitRefused);
+  EXPECT_EQ(four.out, one.out);
+  EXPECT_EQ(all.out, one.out);
+  std::istringstream answers(one.out);
+  std::vector<std::string> got;
+  for (std::string line; std::getline(answers, line);) {
+    got.push_back(line);
+  }
+  ASSERT_EQ(got.size(), 24u);
+  EXPECT_EQ(got[1].find(R"({"panel":"round","inductance":"510,643")"), 0u) << got[1];
+  EXPECT_NE(got[1].find(R"("model_deviation":"139,2")"), std::string::npos) << got[1];
+  EXPECT_NE(got[4].find("неизвестная панель"), std::string::npos) << got[4];
+  EXPECT_NE(got[5].find("слишком велика"), std::string::npos) << got[5];
+  EXPECT_EQ(got[9], got[1]);
+  // A model batch on many threads is the model batch on one.
+  EXPECT_EQ(Cli({"--batch", "--jobs=3"}, input).out, Cli({"--batch", "--jobs", "1"}, input).out);
+}
+
+TEST(CliExactTest, JobsNeedsAPositiveCountAndABatch) {
+  EXPECT_EQ(Cli({"--batch", "--jobs", "0"}).status, kExitUsage);
+  EXPECT_EQ(Cli({"--batch", "--jobs", "many"}).status, kExitUsage);
+  EXPECT_EQ(Cli({"--jobs", "2", "round-optimal", "2250", "1"}).status, kExitUsage);
+  const std::string help = Cli({"--help"}).out;
+  EXPECT_NE(help.find("--exact"), std::string::npos);
+  EXPECT_NE(help.find("--jobs"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vitkor
