@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "correctly_rounded.h"
+
 namespace vitkor {
 namespace {
 
@@ -37,7 +39,7 @@ void CalcRoundCoil(const CoefficientTables& tables, WorkRecord& record) {
 void CalcSquareCoil(WorkRecord& record) {
   const double a = record.m_meanSize;
   const double s = record.m_length + record.m_thickness;
-  double bracket = std::log(a / s) + (s * 0.2235) / a;
+  double bracket = CorrectlyRoundedLog(a / s) + (s * 0.2235) / a;
   bracket = bracket + 0.726;
   // 8·N² in 64 bits: exact where a 32-bit product would be (N ≤ 16383), right beyond it. The
   // doubling by 8 is exact in double, so the one rounding is that of N² to double.

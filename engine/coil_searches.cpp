@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "coil_evaluators.h"
+#include "correctly_rounded.h"
 #include "number_text.h"
 #include "whole_counts.h"
 
@@ -143,7 +144,7 @@ CalcOutcome SearchMeanSize(CoilShape shape, WorkRecord& r, CoilEvaluator& evalua
 
   const double w4 = (w * w) * (w * w);
   const double x = ((w4 * required) * 10000) / EstimateCoefficient(shape);
-  const double e = std::pow(x, 0.2);
+  const double e = CorrectlyRoundedPow(x, 0.2);
   if (!std::isfinite(e)) {
     return Refuse(outcome, Refusal::EstimateOutOfRange, InputField::Required);
   }
