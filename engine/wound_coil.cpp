@@ -13,9 +13,13 @@ namespace {
 constexpr double kMu0 = 4e-7 * std::numbers::pi;  // H/m, the classical value
 constexpr double kMillimetre = 1e-3;
 
-// Grover's function for parallel filaments: g(u) = u·asinh(u/d) − √(u² + d²).
+// Grover's function for parallel filaments: g(u) = u·asinh(u/d) − √(u² + d²), even in u, with
+// asinh(|u|/d) = ln((|u| + √(u² + d²))/d) sharing the root. Near u = 0 the logarithm's rounding
+// is absolute, about 1e-16, so the product's error stays far below the root's.
 double ParallelTerm(double u, double d) {
-  return u * std::asinh(u / d) - std::hypot(u, d);
+  const double magnitude = std::abs(u);
+  const double root = std::sqrt(u * u + d * d);
+  return magnitude * std::log((magnitude + root) / d) - root;
 }
 
 // The inductance between two turns: coaxial circles, or coaxial squares (same sides add, opposite
@@ -24,8 +28,8 @@ double TurnMutual(CoilShape shape, double s1, double s2, double z) {
   if (shape == CoilShape::Round) {
     return CoaxialLoopMutual(s1, s2, z);
   }
-  const double same = std::hypot(s1 - s2, z);
-  const double opposite = std::hypot(s1 + s2, z);
+  const double same = std::sqrt((s1 - s2) * (s1 - s2) + z * z);
+  const double opposite = std::sqrt((s1 + s2) * (s1 + s2) + z * z);
   return 4 * (ParallelFilamentMutual(2 * s1, 2 * s2, same) -
               ParallelFilamentMutual(2 * s1, 2 * s2, opposite));
 }

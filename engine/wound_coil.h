@@ -69,8 +69,8 @@ class WoundSum {
   std::vector<double> m_totals{0.0};  // m_totals[k]: the first k layers
 };
 
-// The most turn-pair evaluations a reference may take (about half a second for square turns,
-// less for round ones, on one core); larger coils are declined.
+// The most turn-pair evaluations a reference may take (about half a second on one core); larger
+// coils are declined.
 inline constexpr long kReferenceEvaluationLimit = 6'000'000;
 
 // The inductance of the coil a press found, summed over its real turns (geometry in mm); declined

@@ -17,6 +17,10 @@ constexpr double kNotEvaluated = std::numeric_limits<double>::quiet_NaN();
 // rounding could move it.
 constexpr double kDecisionMargin = 1e-12;
 
+// A grid search sums at least its start, a size on each side of the requirement and the coil it
+// ends with; a grid whose sums cannot all fit in the budget is refused before the first.
+constexpr double kGridSumsAtLeast = 4;
+
 // The secant's guess of where the requirement is met is trusted to within this share of the
 // distance to it, plus half a grid step.
 constexpr double kGuessShare = 0.02;
@@ -29,9 +33,9 @@ double MicroHenries(double henries) {
 }  // namespace
 
 double ExactPressBudget(CoilShape shape) {
-  // A round pair costs about 75 ns (one arithmetic-geometric mean), a square pair about 280 ns
+  // A round pair costs about 75 ns (one arithmetic-geometric mean), a square pair about 90 ns
   // (four straight-filament terms).
-  return shape == CoilShape::Round ? 13'000'000 : 3'500'000;
+  return shape == CoilShape::Round ? 13'000'000 : 11'000'000;
 }
 
 WoundEvaluator::WoundEvaluator(CoilShape shape, const CoefficientTables& tables, bool boreGiven,
@@ -190,6 +194,10 @@ void WoundEvaluator::EvaluateAs(WorkRecord& record, bool mayDecide) {
     if (m_gridKey != key) {
       m_gridKey = key;
       m_samples.clear();
+      if (m_work + kGridSumsAtLeast * WoundSum::Cost(layers, winding->turnsPerLayer) > m_budget) {
+        Stop(Refusal::ExactTooLarge);
+        return;
+      }
     }
     const double required = record.m_requiredInductance;
     if (mayDecide) {

@@ -12,8 +12,9 @@
 //   are chosen by a secant towards the requirement; what is written for a decided size lies
 //   between its summed neighbours, on the side of the requirement the sum would be. The coil a
 //   press ends with is summed exactly (EvaluateExactly).
-// A budget of pair evaluations is checked before every sum; a press that would go beyond it stops
-// (Stopped) with Refusal::ExactTooLarge, as does a coil whose turns cannot be placed.
+// A budget of pair evaluations is checked before every sum (and, on the grid, before the first
+// for the few sums any grid search takes); a press that would go beyond it stops (Stopped) with
+// Refusal::ExactTooLarge. A coil whose turns cannot be placed stops it with SizeOutOfDomain.
 #pragma once
 
 #include <optional>

@@ -26,9 +26,9 @@ constexpr Panel kGivenBorePanels[] = {PanelRound, PanelSquare};
 constexpr Panel kSizingPanels[] = {PanelRoundOptimal, PanelSquareOptimal};
 
 // The tooltip's reference is summed inside the press's message, so it is kept to about a tenth
-// of a second: a round pair of turns costs about 75 ns, a square one about 280 ns.
+// of a second: a round pair of turns costs about 75 ns, a square one about 90 ns.
 constexpr double DialogReferenceLimit(CoilShape shape) {
-  return shape == CoilShape::Round ? 1'300'000 : 350'000;
+  return shape == CoilShape::Round ? 1'300'000 : 1'100'000;
 }
 
 // A deviation text ("-0,5") as printed: a true minus sign, a plus upward, no sign on a zero.
@@ -78,6 +78,8 @@ MessageMap CVitkorDlg::GetMessageMap() const {
       OnBnClicked<&CVitkorDlg::OnCalcSquareOptimal>(kPanelControls[PanelSquareOptimal].button),
       OnBnClicked<&CVitkorDlg::OnOkButton>(IDOK),
       OnBnClicked<&CVitkorDlg::OnExitButton>(IDCANCEL),
+      OnCommand<&CVitkorDlg::OnEditCopy>(ID_EDIT_COPY),
+      OnCommand<&CVitkorDlg::OnCopyResults>(kCopyResultsCommand),
   };
   return kEntries;
 }
@@ -142,6 +144,8 @@ void CVitkorDlg::Calculate(Panel panel) {
   } else {
     ShowReference(panel, result);
   }
+  ShowWholeTexts(panel);
+  ShowReadingHints(panel);
   busy.reset();
   if (result.outcome.Refused()) {
     MessageBoxWarning(result.outcome.message);
