@@ -2,11 +2,20 @@
 #include "correctly_rounded.h"
 
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "quad_math.h"
+
+// The error-free transformations below need each double operation rounded once, to double.
+#if defined(__FAST_MATH__)
+#error "correctly_rounded.cpp needs IEEE arithmetic: build it without -ffast-math"
+#endif
+#if FLT_EVAL_METHOD != 0
+#error "correctly_rounded.cpp needs double arithmetic without excess precision (SSE2, not x87)"
+#endif
 
 // Why the result is the correctly rounded one.
 //
