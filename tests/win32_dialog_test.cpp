@@ -1,0 +1,442 @@
+// The Win32 dialog as a user meets it, driven through window messages: start-up texts, presses,
+// a refused press, the keyboard, the tab order, the layout in dialog units, the pictures.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "control_ids.h"
+#include "main_dialog_template.h"
+#include "text.h"
+#include "vitkor_dlg.h"
+
+// Last: its macros must not rename the layer's declarations above.
+#include "win32_api.h"
+
+namespace vitkor {
+namespace {
+
+std::string WindowText(HWND window) {
+  const auto length = static_cast<std::size_t>(SendMessageW(window, WM_GETTEXTLENGTH, 0, 0));
+  std::wstring text(length + 1, L'\0');
+  SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(length);
+  return Utf8FromUtf16(text);
+}
+
+std::wstring ClassName(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return name;
+}
+
+// The windows of this thread owned by `owner` whose class is `className`.
+std::vector<HWND> OwnedWindows(HWND owner, const wchar_t* className, DWORD thread) {
+  struct Search {
+    HWND owner;
+    const wchar_t* className;
+    std::vector<HWND> found;
+  } search{owner, className, {}};
+  EnumThreadWindows(
+      thread,
+      [](HWND window, LPARAM context) -> BOOL {
+        auto& s = *reinterpret_cast<Search*>(context);
+        if (GetWindow(window, GW_OWNER) == s.owner && ClassName(window) == s.className) {
+          s.found.push_back(window);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// What a message box showed: its caption, its text, whether it had an icon.
+struct MessageBoxSeen {
+  bool shown = false;
+  std::string caption;
+  std::string text;
+  bool icon = false;
+};
+
+class Win32DialogTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(dialog.Create());
+    window = dialog.Window();
+    ASSERT_NE(window, nullptr);
+  }
+
+  HWND Item(int id) const { return GetDlgItem(window, id); }
+  std::string Text(int id) const { return WindowText(Item(id)); }
+  void SetText(int id, const std::string& text) {
+    SendMessageW(Item(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Utf16FromUtf8(text).c_str()));
+  }
+  void Click(int id) { SendMessageW(Item(id), BM_CLICK, 0, 0); }
+
+  void SetInputs(Panel panel, const PanelInputs& inputs) {
+    const PanelControlIds& ids = kPanelControls[panel];
+    SetText(ids.required, inputs.required);
+    SetText(ids.wire, inputs.wire);
+    if (!IsSizingPanel(panel)) {
+      SetText(ids.inner, inputs.inner);
+      SetText(ids.length, inputs.length);
+    }
+  }
+
+  // The output texts a panel shows; inner size and length only where they are results.
+  PanelOutputs Shown(Panel panel) const {
+    const PanelControlIds& ids = kPanelControls[panel];
+    PanelOutputs shown{
+        Text(ids.inductance), Text(ids.unit),      Text(ids.turns), Text(ids.resistance), "", "",
+        Text(ids.outer),      Text(ids.wireLength)};
+    if (IsSizingPanel(panel)) {
+      shown.length = Text(ids.length);
+      shown.inner = Text(ids.inner);
+    }
+    return shown;
+  }
+
+  // A key as the dialog manager receives it from the message loop, with `control` focused.
+  bool Key(int control, WPARAM key) {
+    SendMessageW(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(control)), TRUE);
+    MSG message{Item(control), WM_KEYDOWN, key, 0, 0, {}};
+    return IsDialogMessageW(window, &message) != FALSE;
+  }
+
+  // Runs `action`, which may open a message box on this thread; a second thread reads the box
+  // and closes it.
+  MessageBoxSeen MessageBoxDuring(const std::function<void()>& action) {
+    MessageBoxSeen seen;
+    std::atomic<bool> done = false;
+    const DWORD thread = GetCurrentThreadId();
+    std::thread watcher([&] {
+      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      while (!done && std::chrono::steady_clock::now() < deadline) {
+        for (HWND box : OwnedWindows(window, L"#32770", thread)) {
+          seen.shown = true;
+          seen.caption = WindowText(box);
+          for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+               child = GetWindow(child, GW_HWNDNEXT)) {
+            if (ClassName(child) != L"Static") {
+              continue;
+            }
+            if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+              seen.icon = true;
+            } else if (const std::string text = WindowText(child); !text.empty()) {
+              seen.text = text;
+            }
+          }
+          PostMessageW(box, WM_COMMAND, IDOK, 0);
+          return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+    });
+    action();
+    done = true;
+    watcher.join();
+    return seen;
+  }
+
+  CVitkorDlg dialog;
+  HWND window = nullptr;
+  const CoilEngine engine;
+};
+
+TEST_F(Win32DialogTest, OpensWithTheSizingPanelsCalculated) {
+  EXPECT_TRUE(IsWindowVisible(window));
+  EXPECT_EQ(WindowText(window), "Расчет индуктивности катушек");
+  for (const Panel panel : {PanelRoundOptimal, PanelSquareOptimal}) {
+    EXPECT_EQ(Shown(panel), engine.Press(panel, InitialInputs(panel)).outputs) << panel;
+  }
+  for (const Panel panel : {PanelRound, PanelSquare}) {
+    const PanelControlIds& ids = kPanelControls[panel];
+    const PanelInputs initial = InitialInputs(panel);
+    EXPECT_EQ(Text(ids.required), initial.required);
+    EXPECT_EQ(Text(ids.wire), initial.wire);
+    EXPECT_EQ(Text(ids.inner), initial.inner);
+    EXPECT_EQ(Text(ids.length), initial.length);
+    EXPECT_EQ(Shown(panel), PanelOutputs{}) << panel;
+  }
+  EXPECT_EQ(GetFocus(), Item(kPanelControls[PanelRoundOptimal].button));
+}
+
+TEST_F(Win32DialogTest, EachPressShowsTheEnginesTexts) {
+  const struct {
+    Panel panel;
+    PanelInputs inputs;
+  } presses[] = {
+      {PanelRoundOptimal, {"100", "0,5"}},
+      {PanelRound, {"2250", "1", "29,98", "15"}},
+      {PanelSquare, {"470", "0,3", "12", "20"}},
+      {PanelSquareOptimal, {"10", "0,2"}},
+  };
+  for (const auto& press : presses) {
+    SetInputs(press.panel, press.inputs);
+    Click(kPanelControls[press.panel].button);
+    EXPECT_EQ(Shown(press.panel), engine.Press(press.panel, press.inputs).outputs) << press.panel;
+  }
+  // Text typed on one panel survives a press on another.
+  SetText(kPanelControls[PanelSquare].required, "typed, not pressed");
+  Click(kPanelControls[PanelRound].button);
+  EXPECT_EQ(Text(kPanelControls[PanelSquare].required), "typed, not pressed");
+}
+
+TEST_F(Win32DialogTest, RefusedPressWarnsAndEmptiesItsOutputs) {
+  Click(kPanelControls[PanelRound].button);
+  ASSERT_FALSE(Shown(PanelRound).turns.empty());
+  const PanelInputs refused{"2250", "0", "29,98", "15"};
+  SetInputs(PanelRound, refused);
+  const MessageBoxSeen box = MessageBoxDuring([&] { Click(kPanelControls[PanelRound].button); });
+  ASSERT_TRUE(box.shown);
+  const PressResult expected = engine.Press(PanelRound, refused);
+  ASSERT_TRUE(expected.outcome.Refused());
+  EXPECT_EQ(box.text, expected.outcome.message);
+  EXPECT_EQ(box.caption, "Расчет индуктивности катушек");
+  EXPECT_TRUE(box.icon);
+  EXPECT_EQ(Shown(PanelRound), PanelOutputs{});
+  EXPECT_EQ(Text(kPanelControls[PanelRound].wire), "0");  // inputs are never rewritten
+  EXPECT_FALSE(dialog.IsEnded());
+}
+
+TEST_F(Win32DialogTest, EnterInAFieldDoesNothingAndOnAButtonPressesIt) {
+  EXPECT_TRUE(Key(kPanelControls[PanelRound].required, VK_RETURN));
+  EXPECT_FALSE(dialog.IsEnded());
+  EXPECT_TRUE(IsWindow(window));
+  EXPECT_EQ(Shown(PanelRound), PanelOutputs{});
+  EXPECT_TRUE(Key(kPanelControls[PanelRound].button, VK_RETURN));
+  EXPECT_EQ(Shown(PanelRound), engine.Press(PanelRound, InitialInputs(PanelRound)).outputs);
+}
+
+TEST_F(Win32DialogTest, EscEndsTheDialog) {
+  EXPECT_TRUE(Key(kPanelControls[PanelSquare].length, VK_ESCAPE));
+  EXPECT_TRUE(dialog.IsEnded());
+  EXPECT_EQ(dialog.Result(), IDCANCEL);
+  EXPECT_FALSE(IsWindow(window));
+}
+
+// Delivers what was posted to this thread's windows.
+void PumpMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+TEST_F(Win32DialogTest, CloseBoxAndExitButtonEndTheDialog) {
+  // The dialog manager answers the close box by posting IDCANCEL.
+  SendMessageW(window, WM_CLOSE, 0, 0);
+  PumpMessages();
+  EXPECT_TRUE(dialog.IsEnded());
+  EXPECT_EQ(dialog.Result(), IDCANCEL);
+  EXPECT_FALSE(IsWindow(window));
+
+  CVitkorDlg second;
+  ASSERT_TRUE(second.Create());
+  const HWND secondWindow = second.Window();
+  SendMessageW(GetDlgItem(secondWindow, IDCANCEL), BM_CLICK, 0, 0);
+  EXPECT_TRUE(second.IsEnded());
+  EXPECT_EQ(second.Result(), IDCANCEL);
+  EXPECT_FALSE(IsWindow(secondWindow));
+}
+
+// The tab order is the template order of the visible controls that take the focus: the hidden
+// "OK" button, results, labels, units and frames are skipped.
+TEST_F(Win32DialogTest, TabOrderIsTemplateOrder) {
+  std::vector<int> expected;
+  for (const ControlTemplate& control : MainDialogTemplate().controls) {
+    if (control.kind == ControlKind::PushButton || control.kind == ControlKind::Edit ||
+        control.kind == ControlKind::CheckBox) {
+      expected.push_back(control.id);
+    }
+  }
+  std::vector<int> order;
+  const HWND first = Item(expected.front());
+  HWND item = first;
+  do {
+    order.push_back(GetDlgCtrlID(item));
+    item = GetNextDlgTabItem(window, item, FALSE);
+  } while (item != nullptr && item != first && order.size() <= expected.size());
+  EXPECT_EQ(order, expected);
+}
+
+// The dialog manager lays the controls out in units of the dialog font: a quarter of its average
+// letter width across, an eighth of its height down.
+TEST_F(Win32DialogTest, ControlsStandWhereTheTemplatePutsThem) {
+  const HDC dc = GetDC(window);
+  const HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+  SIZE letters{};
+  GetTextExtentPoint32W(dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, previous);
+  ReleaseDC(window, dc);
+  const int unitX = (letters.cx / 26 + 1) / 2;
+  const int unitY = metrics.tmHeight;
+  const auto pixels = [](int units, int base, int per) { return MulDiv(units, base, per); };
+
+  ::RECT client{};
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, pixels(MainDialogTemplate().cx, unitX, 4));
+  EXPECT_EQ(client.bottom, pixels(MainDialogTemplate().cy, unitY, 8));
+  int checked = 0;
+  for (const ControlTemplate& control : MainDialogTemplate().controls) {
+    if (control.id == -1) {
+      continue;
+    }
+    ::RECT rect{};
+    GetWindowRect(Item(control.id), &rect);
+    MapWindowPoints(nullptr, window, reinterpret_cast<::POINT*>(&rect), 2);
+    EXPECT_EQ(rect.left, pixels(control.rect.x, unitX, 4)) << control.id;
+    EXPECT_EQ(rect.top, pixels(control.rect.y, unitY, 8)) << control.id;
+    EXPECT_EQ(rect.right, pixels(control.rect.x + control.rect.cx, unitX, 4)) << control.id;
+    EXPECT_EQ(rect.bottom, pixels(control.rect.y + control.rect.cy, unitY, 8)) << control.id;
+    ++checked;
+  }
+  EXPECT_GT(checked, 40);
+  RECT round{122, 200, 202, 272};
+  dialog.MapDialogRect(round);
+  EXPECT_EQ(dialog.RoundPictureRect(), round);
+}
+
+// A result that the coil as wound contradicts by more than the model's limit is tinted amber.
+TEST_F(Win32DialogTest, WarningMarkTintsTheResult) {
+  const int field = kPanelControls[PanelRound].inductance;
+  SetInputs(PanelRound, {"500", "0,5", "10", "0,5"});  // a flat spiral
+  Click(kPanelControls[PanelRound].button);
+  ASSERT_TRUE(dialog.HasWarningMark(field));
+  const HDC dc = GetDC(window);
+  const LRESULT brush = SendMessageW(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                     reinterpret_cast<LPARAM>(Item(field)));
+  EXPECT_NE(brush, 0);
+  EXPECT_EQ(GetBkColor(dc), RGB(255, 236, 179));
+  const LRESULT unmarked =
+      SendMessageW(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                   reinterpret_cast<LPARAM>(Item(kPanelControls[PanelRound].turns)));
+  EXPECT_NE(unmarked, brush);
+  ReleaseDC(window, dc);
+}
+
+TEST_F(Win32DialogTest, ResultsCarryTheReferenceAsTooltip) {
+  const std::vector<HWND> tips = OwnedWindows(window, TOOLTIPS_CLASSW, GetCurrentThreadId());
+  ASSERT_EQ(tips.size(), 1u);
+  wchar_t buffer[512] = {};
+  TOOLINFOW tool{};
+  tool.cbSize = sizeof tool;
+  tool.hwnd = window;
+  tool.uId = static_cast<UINT_PTR>(kPanelControls[PanelRoundOptimal].inductance);
+  tool.lpszText = buffer;
+  SendMessageW(tips.front(), TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
+  EXPECT_EQ(Utf8FromUtf16(buffer).rfind("По виткам: ", 0), 0u) << Utf8FromUtf16(buffer);
+}
+
+// The window as painted, top-down 32-bit pixels.
+struct Screenshot {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // 0x00RRGGBB
+  std::uint32_t At(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y * width + x)] & 0xFFFFFF;
+  }
+};
+
+Screenshot TakeScreenshot(HWND window) {
+  UpdateWindow(window);
+  ::RECT frame{};
+  GetWindowRect(window, &frame);
+  Screenshot shot{frame.right - frame.left, frame.bottom - frame.top, {}};
+  shot.pixels.resize(static_cast<std::size_t>(shot.width * shot.height));
+  BITMAPINFO info{};
+  info.bmiHeader = {
+      sizeof(BITMAPINFOHEADER), shot.width, -shot.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  const HDC windowDC = GetWindowDC(window);
+  const HDC memory = CreateCompatibleDC(windowDC);
+  const HBITMAP bitmap = CreateDIBSection(windowDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ previous = SelectObject(memory, bitmap);
+  if (!PrintWindow(window, memory, 0)) {
+    BitBlt(memory, 0, 0, shot.width, shot.height, windowDC, 0, 0, SRCCOPY);
+  }
+  // The client area as the dialog itself paints it, pictures included.
+  ::POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  const HDC clientDC = GetDC(window);
+  ::RECT client{};
+  GetClientRect(window, &client);
+  BitBlt(memory, origin.x - frame.left, origin.y - frame.top, client.right, client.bottom, clientDC,
+         0, 0, SRCCOPY);
+  ReleaseDC(window, clientDC);
+  GdiFlush();
+  std::memcpy(shot.pixels.data(), bits, shot.pixels.size() * sizeof(std::uint32_t));
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(window, windowDC);
+  return shot;
+}
+
+// A 24-bit bottom-up BMP file, as every viewer reads it.
+bool SaveBmp(const Screenshot& shot, const std::string& path) {
+  const int rowBytes = (shot.width * 3 + 3) / 4 * 4;
+  const auto imageBytes = static_cast<DWORD>(rowBytes * shot.height);
+  BITMAPFILEHEADER file{0x4D42, 0, 0, 0, sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)};
+  file.bfSize = file.bfOffBits + imageBytes;
+  const BITMAPINFOHEADER header{sizeof header, shot.width, shot.height, 1, 24, BI_RGB,
+                                imageBytes,    3780,       3780,        0, 0};
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&file), sizeof file);
+  out.write(reinterpret_cast<const char*>(&header), sizeof header);
+  std::vector<char> row(static_cast<std::size_t>(rowBytes), 0);
+  for (int y = shot.height - 1; y >= 0; --y) {
+    for (int x = 0; x < shot.width; ++x) {
+      const std::uint32_t pixel = shot.At(x, y);
+      row[static_cast<std::size_t>(x * 3)] = static_cast<char>(pixel & 0xFF);
+      row[static_cast<std::size_t>(x * 3 + 1)] = static_cast<char>((pixel >> 8) & 0xFF);
+      row[static_cast<std::size_t>(x * 3 + 2)] = static_cast<char>((pixel >> 16) & 0xFF);
+    }
+    out.write(row.data(), rowBytes);
+  }
+  return out.good();
+}
+
+TEST_F(Win32DialogTest, PicturesArePaintedAndTheWindowIsSaved) {
+  const Screenshot shot = TakeScreenshot(window);
+  ::POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  ::RECT frame{};
+  GetWindowRect(window, &frame);
+  const int dx = origin.x - frame.left;
+  const int dy = origin.y - frame.top;
+  // Both pictures: their light background and their black lines, at their rectangles.
+  for (const RECT& rect : {dialog.RoundPictureRect(), dialog.SquarePictureRect()}) {
+    int background = 0;
+    int lines = 0;
+    for (int y = rect.top; y < rect.top + 97; ++y) {
+      for (int x = rect.left; x < rect.left + 115; ++x) {
+        const std::uint32_t pixel = shot.At(x + dx, y + dy);
+        background += pixel == 0xE7E7D6;
+        lines += pixel == 0x000000 || pixel == 0x040404;
+      }
+    }
+    EXPECT_GT(background, 115 * 97 / 2);
+    EXPECT_GT(lines, 300);
+  }
+  EXPECT_TRUE(SaveBmp(shot, VITKOR_ARTIFACT_DIR "/vitkor-dialog-win32.bmp"));
+}
+
+}  // namespace
+}  // namespace vitkor
