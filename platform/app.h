@@ -18,6 +18,9 @@ class CWinApp {
   static CWinApp* Instance() { return s_instance; }
 
   CDialog* m_pMainWnd = nullptr;
+  // The language of the program's own texts ("ru"); at the start the toolkit's standard texts
+  // (context menus, message box buttons) are made to follow it. Null: the toolkit's default.
+  const char* m_pszLanguage = nullptr;
 
  private:
   static inline CWinApp* s_instance = nullptr;
@@ -26,5 +29,10 @@ class CWinApp {
 // The program's start: creates the Qt application, then runs the application object's
 // InitInstance (and the event loop if it returns true). Returns the process exit code.
 int AfxWinMain(int argc, char** argv);
+
+// Qt: installs Qt's own translation for `language` ("ru", from Qt's translations folder) in the
+// application, so the texts the toolkit writes itself follow the program's language. False when
+// that translation is not installed. AfxWinMain calls it for the application's m_pszLanguage.
+bool LoadToolkitTranslation(const char* language);
 
 }  // namespace vitkor

@@ -63,6 +63,17 @@ template <auto Handler>
 constexpr MessageMapEntry OnBnClicked(int id) {
   return {Message::Command, id, &message_map_detail::Call<Handler>, nullptr};
 }
+// ON_COMMAND: a command that no control sends, such as a menu item or ID_EDIT_COPY.
+template <auto Handler>
+constexpr MessageMapEntry OnCommand(int id) {
+  return {Message::Command, id, &message_map_detail::Call<Handler>, nullptr};
+}
+
+// An item of a popup menu: the command it sends, and its text.
+struct MenuItem {
+  int id;
+  const char* text;
+};
 
 class CDataExchange {
  public:
@@ -107,6 +118,20 @@ class CDialog {
   bool HasWarningMark(int id) const;
   // A warning box owned by the dialog, with its caption.
   void MessageBoxWarning(const std::string& text);
+  // The tooltip of control `id`, empty when it has none.
+  std::string GetToolTip(int id) const;
+  // The text control `id` shows, and whether it shows all of it (false when it is wider than the
+  // control and cut off).
+  std::string GetDlgItemText(int id) const;
+  bool ShowsWholeText(int id) const;
+  // The ID of the control with the keyboard focus, 0 when none of the template's has it.
+  int GetFocusId() const;
+  void SetClipboardText(const std::string& text);
+  // Shows a popup menu at `point` (client coordinates); the item chosen is sent as its command.
+  void TrackPopupMenu(std::span<const MenuItem> items, POINT point);
+  // A right click, or the menu key, on the dialog outside the controls with a menu of their own
+  // (the edits); `point` in client coordinates.
+  void SendContextMenu(POINT point) { OnContextMenu(point); }
 
   // The control `id`, or null; the dialog window itself (null before Create).
   ControlHandle GetDlgItem(int id) const;
@@ -124,6 +149,7 @@ class CDialog {
   virtual bool OnInitDialog();
   virtual void OnOK();
   virtual void OnCancel();
+  virtual void OnContextMenu(POINT) {}
 
  private:
   class Native;  // the platform's window and controls

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRawFont>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -356,14 +358,22 @@ TEST_F(DialogTest, ResultFieldsTakeNeitherFocusNorTyping) {
   }
 }
 
-// Dialog units from the template font, computed here independently of the window layer.
-QSize BaseUnits() {
-  QFont font(MainDialogTemplate().fontFace);
-  font.setPointSize(MainDialogTemplate().pointSize);
+// Dialog units from the dialog's font, computed here independently of the window layer: the
+// average width of the 52 Latin letters, and usWinAscent + usWinDescent from the font's OS/2
+// table at its pixel size.
+QSize BaseUnits(const QFont& font) {
   const QFontMetrics metrics(font);
   const int width =
       metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-  return {(width / 26 + 1) / 2, metrics.height()};
+  const QRawFont raw = QRawFont::fromFont(font);
+  const QByteArray os2 = raw.fontTable("OS/2");
+  if (os2.size() < 78) {
+    ADD_FAILURE() << "no OS/2 table in " << font.family().toStdString();
+    return {};
+  }
+  const auto word = [&os2](int at) { return quint8(os2[at]) * 256 + quint8(os2[at + 1]); };
+  const double height = double(word(74) + word(76)) * font.pixelSize() / raw.unitsPerEm();
+  return {(width / 26 + 1) / 2, qRound(height)};
 }
 
 int Pixels(int units, int base, int per) {
@@ -371,7 +381,7 @@ int Pixels(int units, int base, int per) {
 }
 
 TEST_F(DialogTest, FixedSizeWithMinimiseBoxAndNoMaximise) {
-  const QSize base = BaseUnits();
+  const QSize base = BaseUnits(dialog.Window()->font());
   const QSize expected(Pixels(646, base.width(), 4), Pixels(270, base.height(), 8));
   EXPECT_EQ(dialog.Window()->size(), expected);
   EXPECT_EQ(dialog.Window()->minimumSize(), expected);
@@ -383,7 +393,7 @@ TEST_F(DialogTest, FixedSizeWithMinimiseBoxAndNoMaximise) {
 }
 
 TEST_F(DialogTest, EveryControlWhereTheTemplatePutsIt) {
-  const QSize base = BaseUnits();
+  const QSize base = BaseUnits(dialog.Window()->font());
   for (const ControlTemplate& control : MainDialogTemplate().controls) {
     if (control.id == -1) {
       continue;
@@ -396,30 +406,73 @@ TEST_F(DialogTest, EveryControlWhereTheTemplatePutsIt) {
   }
 }
 
+// The template's pixel figures assume base units of 6 × 13: Tahoma (from the wine fonts) at
+// 11 px gives them, so the dialog is 969 × 439 px and fits a 1024 × 768 screen.
+TEST_F(DialogTest, DialogFontIsTahomaWithTheTemplatesBaseUnits) {
+  const QFont font = dialog.Window()->font();
+  EXPECT_EQ(QFontInfo(font).family(), "Tahoma");
+  EXPECT_EQ(font.pixelSize(), 11);
+  EXPECT_EQ(BaseUnits(font), QSize(6, 13));
+  EXPECT_EQ(dialog.Window()->size(), QSize(969, 439));
+}
+
+// Whether one line of `text`, drawn aligned in `width` pixels as a label draws it, keeps all its
+// ink inside: drawn again with room to spare on the side it runs out to, the spare room stays
+// blank.
+bool InkFits(const QFont& font, const QString& text, Qt::Alignment alignment, int width,
+             int height) {
+  constexpr int kSpare = 24;
+  QLabel wider(text);
+  wider.setFont(font);
+  wider.setAlignment(alignment);
+  wider.resize(width + kSpare, height);
+  const QImage drawn = wider.grab().toImage();
+  const QRgb blank = wider.palette().color(QPalette::Window).rgb();
+  const int spareLeft = alignment & Qt::AlignRight ? 0 : width;
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = spareLeft; x < spareLeft + kSpare; ++x) {
+      if (drawn.pixel(x, y) != blank) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Every label's ink inside its rectangle as placed; the tightest are «Наружный диаметр D»
+// (109,1 px of advance in 109) and panel 3's «Внутренний размер d» (108,5 px in 108), whose
+// letters still fall within.
 TEST_F(DialogTest, EveryStaticTextFitsItsRectangle) {
-  const QFontMetrics metrics(dialog.Window()->font());
-  const QSize base = BaseUnits();
+  const QFont font = dialog.Window()->font();
+  const QFontMetrics metrics(font);
+  const QSize base = BaseUnits(font);
   for (const ControlTemplate& control : MainDialogTemplate().controls) {
     if (control.kind != ControlKind::Label && control.kind != ControlKind::Unit &&
         control.kind != ControlKind::GroupBox) {
       continue;
     }
-    const int width = Pixels(control.rect.cx, base.width(), 4);
+    const int width = Pixels(control.rect.x + control.rect.cx, base.width(), 4) -
+                      Pixels(control.rect.x, base.width(), 4);
     const int height = Pixels(control.rect.cy, base.height(), 8);
     const QString text = QString::fromUtf8(control.text);
     if (control.rect.cy >= 16) {
       const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, text);
       EXPECT_LE(needed.width(), width) << control.text;
       EXPECT_LE(needed.height(), height) << control.text;
-    } else {
+    } else if (control.kind == ControlKind::GroupBox) {
       EXPECT_LE(metrics.horizontalAdvance(text), width) << control.text;
+    } else {
+      const Qt::Alignment alignment = control.kind == ControlKind::Label
+                                          ? Qt::AlignRight | Qt::AlignTop
+                                          : Qt::AlignLeft | Qt::AlignTop;
+      EXPECT_TRUE(InkFits(font, text, alignment, width, height)) << control.text;
       EXPECT_LE(metrics.height(), height + 1) << control.text;
     }
   }
 }
 
 TEST_F(DialogTest, PicturesPaintedUnscaledAtTheirRectangles) {
-  const QSize base = BaseUnits();
+  const QSize base = BaseUnits(dialog.Window()->font());
   const RECT round{Pixels(122, base.width(), 4), Pixels(200, base.height(), 8),
                    Pixels(202, base.width(), 4), Pixels(272, base.height(), 8)};
   const RECT square{Pixels(442, base.width(), 4), Pixels(200, base.height(), 8),

@@ -7,6 +7,7 @@ namespace vitkor {
 
 class CVitkorApp : public CWinApp {
  public:
+  CVitkorApp() { m_pszLanguage = "ru"; }  // the dialog's texts are Russian
   bool InitInstance() override;
 };
 

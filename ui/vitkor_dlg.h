@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "coil_engine.h"
@@ -38,11 +39,17 @@ class CVitkorDlg : public CDialog {
   void OnExitButton() { OnCancel(); }
   void OnPaint();
   HICON OnQueryDragIcon() { return m_hIcon; }
+  // Ctrl+C outside a selection: the results of the panel whose edit or button has the focus.
+  void OnEditCopy();
+  // «Копировать результаты» of the panel's context menu.
+  void OnCopyResults() { CopyResults(m_menuPanel); }
 
  protected:
   MessageMap GetMessageMap() const override;
   void DoDataExchange(CDataExchange* pDX) override;
   bool OnInitDialog() override;
+  // Inside a panel's group box: its menu with «Копировать результаты».
+  void OnContextMenu(POINT point) override;
 
  private:
   // A press: the controls' texts into the panel texts, the engine's press on the panel's inputs,
@@ -52,6 +59,15 @@ class CVitkorDlg : public CDialog {
   void ShowReference(Panel panel, const PressResult& result);
   void ShowModelValue(Panel panel, const PressResult& result);
   void PaintPicture(CDC& dc, int bitmapId, const RECT& rect);
+  // After a press: an input whose text was not read whole, or was empty, gets a tooltip saying
+  // how it was read and the warning mark; one read whole loses them.
+  void ShowReadingHints(Panel panel);
+  // After a press: a result wider than its field shows its whole text in the field's tooltip
+  // (on the inductance field, above the reference).
+  void ShowWholeTexts(Panel panel);
+  // The panel's caption, inputs and results on the clipboard as «label: value unit» lines.
+  void CopyResults(Panel panel);
+  std::optional<Panel> PanelAt(POINT point) const;
 
   CoilEngine m_engine;  // the coefficient tables and the calculators
   HICON m_hIcon;
@@ -62,6 +78,8 @@ class CVitkorDlg : public CDialog {
 
   // «Точный расчет по виткам»: presses design by the coil as wound.
   bool m_exactDesign = false;
+
+  Panel m_menuPanel = PanelRoundOptimal;  // the panel whose context menu is open
 
   // Panel texts. Units: µH, mm, m, Ω; m_textUnit names the inductance unit.
   PanelStrings m_textRequired;

@@ -2,14 +2,18 @@
 #include "dialog.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -18,6 +22,7 @@
 #include <map>
 
 #include "paint.h"
+#include "template_rows.h"
 
 namespace vitkor {
 namespace {
@@ -43,8 +48,19 @@ class DialogWindow : public QDialog {
         m_owner.OnCmdMsg(IDCANCEL);
         return;
       default:
+        // Ctrl+C that the focused control did not take (a button, an edit without a selection).
+        if (event->matches(QKeySequence::Copy)) {
+          m_owner.OnCmdMsg(ID_EDIT_COPY);
+          return;
+        }
         QWidget::keyPressEvent(event);
     }
+  }
+
+  // Reaches the window from wherever the controls have no menu of their own (all but the edits).
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    const QPoint at = mapFromGlobal(event->globalPos());
+    m_owner.SendContextMenu({at.x(), at.y()});
   }
 
   void closeEvent(QCloseEvent* event) override {
@@ -124,6 +140,71 @@ int CharacterHeight(const QFont& font) {
     return (static_cast<unsigned char>(os2[at]) << 8) | static_cast<unsigned char>(os2[at + 1]);
   };
   return qRound((word(74) + word(76)) * font.pixelSize() / raw.unitsPerEm());
+}
+
+// An edit copies its selection on Ctrl+C; without one, the key is the dialog's ID_EDIT_COPY.
+class CopyWithoutSelection : public QObject {
+ public:
+  CopyWithoutSelection(CDialog& owner, QObject* parent) : QObject(parent), m_owner(owner) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (event->type() != QEvent::KeyPress || edit == nullptr || edit->hasSelectedText() ||
+        !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+      return false;
+    }
+    m_owner.OnCmdMsg(ID_EDIT_COPY);
+    return true;
+  }
+
+ private:
+  CDialog& m_owner;
+};
+
+// A field's accessible description: its unit, and before it the text of a result field, which a
+// screen reader would otherwise not read beside the field's name («2,250 мГн»).
+void DescribeField(QWidget* field) {
+  const auto* unit = qobject_cast<QLabel*>(field->property("unitLabel").value<QObject*>());
+  QStringList parts;
+  if (const auto* result = qobject_cast<QLabel*>(field); result != nullptr) {
+    parts << result->text();
+  }
+  if (unit != nullptr) {
+    parts << unit->text();
+  }
+  parts.removeAll(QString());
+  field->setAccessibleDescription(parts.join(QLatin1Char(' ')));
+}
+
+// Accessible names as the dialog manager gives them, with the group's caption for context: a
+// field is named after the label before it («Круглая катушка: Диаметр провода»), a button or check
+// box after its own text; a field's unit becomes its description.
+void NameForAssistiveTools(std::span<const ControlTemplate> controls,
+                           const std::vector<QWidget*>& widgets) {
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const ControlTemplate& control = controls[i];
+    const ControlRow row = RowOf(controls, i);
+    const bool field = control.kind == ControlKind::Edit || control.kind == ControlKind::Result;
+    const bool button =
+        control.kind == ControlKind::PushButton || control.kind == ControlKind::CheckBox;
+    if (!(field && row.label != nullptr) && !button) {
+      continue;
+    }
+    QString name = QString::fromUtf8(field ? row.label->text : control.text);
+    if (row.group != nullptr) {
+      name = QString::fromUtf8(row.group->text) + QStringLiteral(": ") + name;
+    }
+    widgets[i]->setAccessibleName(name);
+    if (field) {
+      if (row.unit != nullptr) {
+        QWidget* unit = widgets[static_cast<std::size_t>(row.unit - controls.data())];
+        widgets[i]->setProperty("unitLabel", QVariant::fromValue<QObject*>(unit));
+        unit->setProperty("describedField", QVariant::fromValue<QObject*>(widgets[i]));
+      }
+      DescribeField(widgets[i]);
+    }
+  }
 }
 
 QLabel* MakeStatic(QWidget* parent, const char* text, Qt::Alignment alignment) {
@@ -252,6 +333,8 @@ void CDialog::Native::CreateControls(CDialog& owner, const DialogTemplate& dialo
   QWidget* parent = window.get();
   QWidget* previousTabStop = nullptr;
   std::vector<QWidget*> groupBoxes;
+  std::vector<QWidget*> widgets;  // in template order
+  auto* copyFilter = new CopyWithoutSelection(owner, parent);
   for (const ControlTemplate& control : dialogTemplate.controls) {
     const QString text = QString::fromUtf8(control.text);
     QWidget* widget = nullptr;
@@ -279,6 +362,7 @@ void CDialog::Native::CreateControls(CDialog& owner, const DialogTemplate& dialo
       case ControlKind::Edit: {
         auto* edit = new QLineEdit(text, parent);
         edit->setAlignment(Qt::AlignCenter);
+        edit->installEventFilter(copyFilter);
         widget = edit;
         break;
       }
@@ -313,6 +397,7 @@ void CDialog::Native::CreateControls(CDialog& owner, const DialogTemplate& dialo
     if (control.id != -1) {
       controls[control.id] = widget;
     }
+    widgets.push_back(widget);
     // Tab order is template order.
     if (widget->focusPolicy() != Qt::NoFocus) {
       if (previousTabStop != nullptr) {
@@ -325,6 +410,7 @@ void CDialog::Native::CreateControls(CDialog& owner, const DialogTemplate& dialo
   for (QWidget* group : groupBoxes) {
     group->lower();
   }
+  NameForAssistiveTools(dialogTemplate.controls, widgets);
 }
 
 void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
@@ -341,6 +427,9 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
       value = label->text().toStdString();
     } else {
       label->setText(QString::fromStdString(value));
+      // A result or a unit text is part of a field's description.
+      auto* described = qobject_cast<QWidget*>(label->property("describedField").value<QObject*>());
+      DescribeField(described != nullptr ? described : label);
     }
   }
 }
@@ -399,7 +488,9 @@ void CDialog::SetWarningMark(int id, bool marked) {
   }
   QPalette palette = m_native->window->palette();
   if (marked) {
+    // Window for static fields, Base for edits.
     palette.setColor(QPalette::Window, QColor(255, 236, 179));
+    palette.setColor(QPalette::Base, QColor(255, 236, 179));
   }
   widget->setPalette(palette);
   widget->setAutoFillBackground(marked);
@@ -414,6 +505,59 @@ bool CDialog::HasWarningMark(int id) const {
 void CDialog::MessageBoxWarning(const std::string& text) {
   QMessageBox::warning(m_native->window.get(), m_native->window->windowTitle(),
                        QString::fromStdString(text));
+}
+
+std::string CDialog::GetToolTip(int id) const {
+  const QWidget* widget = GetDlgItem(id);
+  return widget != nullptr ? widget->toolTip().toStdString() : std::string();
+}
+
+std::string CDialog::GetDlgItemText(int id) const {
+  const QWidget* widget = GetDlgItem(id);
+  if (const auto* edit = qobject_cast<const QLineEdit*>(widget); edit != nullptr) {
+    return edit->text().toStdString();
+  }
+  if (const auto* label = qobject_cast<const QLabel*>(widget); label != nullptr) {
+    return label->text().toStdString();
+  }
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget); button != nullptr) {
+    return button->text().toStdString();
+  }
+  return {};
+}
+
+bool CDialog::ShowsWholeText(int id) const {
+  const auto* label = qobject_cast<const QLabel*>(GetDlgItem(id));
+  if (label == nullptr) {
+    return true;
+  }
+  return QFontMetricsF(label->font()).horizontalAdvance(label->text()) <=
+         label->contentsRect().width();
+}
+
+int CDialog::GetFocusId() const {
+  const QWidget* focus = m_native->window ? m_native->window->focusWidget() : nullptr;
+  for (const auto& [id, widget] : m_native->controls) {
+    if (widget == focus) {
+      return id;
+    }
+  }
+  return 0;
+}
+
+void CDialog::SetClipboardText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void CDialog::TrackPopupMenu(std::span<const MenuItem> items, POINT point) {
+  QMenu menu(m_native->window.get());
+  for (const MenuItem& item : items) {
+    menu.addAction(QString::fromUtf8(item.text))->setData(item.id);
+  }
+  if (const QAction* chosen = menu.exec(m_native->window->mapToGlobal(QPoint(point.x, point.y)));
+      chosen != nullptr) {
+    OnCmdMsg(chosen->data().toInt());
+  }
 }
 
 QWidget* CDialog::GetDlgItem(int id) const {

@@ -32,4 +32,7 @@ inline constexpr std::array<PanelControlIds, kPanelCount> kPanelControls = {{
 // Below the panels: «Точный расчет по виткам», whether a press designs by the coil as wound.
 inline constexpr int kExactDesignCheck = 1044;
 
+// The command of «Копировать результаты» in a panel's context menu.
+inline constexpr int kCopyResultsCommand = 32771;
+
 }  // namespace vitkor

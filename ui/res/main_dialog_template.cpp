@@ -132,7 +132,8 @@ constexpr ControlTemplate kControls[] = {
 
 const DialogTemplate& MainDialogTemplate() {
   static const DialogTemplate dialog{
-      IDD_VITKOR_DIALOG, "Расчет индуктивности катушек", 646, 270, "DejaVu Sans", 8, true, kControls};
+      IDD_VITKOR_DIALOG, "Расчет индуктивности катушек", 646, 270, "MS Shell Dlg", 8, true,
+      kControls};
   return dialog;
 }
 

@@ -1,0 +1,297 @@
+// The dialog's help for a new user: toolkit texts in Russian, accessible names, hints on misread
+// inputs, whole texts of clipped results, copying a panel's results, the field a refusal names.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "control_ids.h"
+#include "vitkor_app.h"
+#include "vitkor_dlg.h"
+
+namespace vitkor {
+namespace {
+
+class DialogAssistTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    QGuiApplication::clipboard()->clear();
+    ASSERT_TRUE(dialog.Create());
+  }
+
+  QWidget* Item(int id) const { return dialog.GetDlgItem(id); }
+  std::string ToolTip(int id) const { return Item(id)->toolTip().toStdString(); }
+
+  void Type(int id, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(Item(id));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+  }
+
+  void Click(int id) { QTest::mouseClick(Item(id), Qt::LeftButton); }
+
+  // Runs `action` and answers the first popup or modal box it opens with `answer`.
+  void Answering(const std::function<void(QWidget*)>& answer, const std::function<void()>& action) {
+    QTimer poll;
+    bool answered = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* open = QApplication::activePopupWidget();
+      if (open == nullptr) {
+        open = QApplication::activeModalWidget();
+      }
+      if (!answered && open != nullptr && open != dialog.Window()) {
+        answered = true;
+        answer(open);
+      }
+    });
+    poll.start(5);
+    action();
+    EXPECT_TRUE(answered) << "nothing opened";
+  }
+
+  // The text of the warning box a press shows, with the box's button texts.
+  std::pair<QString, QStringList> WarningOf(int button) {
+    QString text;
+    QStringList buttons;
+    Answering(
+        [&](QWidget* open) {
+          auto* box = qobject_cast<QMessageBox*>(open);
+          ASSERT_NE(box, nullptr);
+          text = box->text();
+          for (const QAbstractButton* b : box->buttons()) {
+            buttons << b->text();
+          }
+          box->accept();
+        },
+        [&] { Click(button); });
+    return {text, buttons};
+  }
+
+  // The panel menu a right click on control `id` opens: its items, and the first one chosen.
+  QStringList ChooseFromContextMenu(int id) {
+    QStringList items;
+    Answering(
+        [&](QWidget* open) {
+          auto* menu = qobject_cast<QMenu*>(open);
+          ASSERT_NE(menu, nullptr);
+          for (const QAction* action : menu->actions()) {
+            items << action->text();
+          }
+          menu->setActiveAction(menu->actions().front());
+          QTest::keyClick(menu, Qt::Key_Return);
+        },
+        [&] {
+          QWidget* widget = Item(id);
+          const QPoint inside(2, 2);
+          QContextMenuEvent event(QContextMenuEvent::Mouse, inside, widget->mapToGlobal(inside));
+          QApplication::sendEvent(widget, &event);
+        });
+    return items;
+  }
+
+  CVitkorDlg dialog;
+};
+
+// Qt's own texts in the program's language: the edits' context menu and the message box buttons.
+TEST_F(DialogAssistTest, ToolkitTextsAreRussian) {
+  EXPECT_STREQ(CVitkorApp().m_pszLanguage, "ru");
+  const std::unique_ptr<QMenu> menu(
+      qobject_cast<QLineEdit*>(Item(kPanelControls[PanelRound].wire))->createStandardContextMenu());
+  QStringList items;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) {
+      items << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+    }
+  }
+  EXPECT_EQ(items, (QStringList{"Отменить действие", "Повторить действие", "Вырезать", "Копировать",
+                                "Вставить", "Удалить", "Выделить всё"}));
+  // The message box's one button as Qt's Russian translation writes it (it keeps «OK» in Latin
+  // letters); Qt's own Russian text for the button next to it shows the translation is there.
+  Type(kPanelControls[PanelRound].wire, "0");
+  const auto [text, buttons] = WarningOf(kPanelControls[PanelRound].button);
+  EXPECT_TRUE(text.contains("«Диаметр провода»")) << text.toStdString();
+  EXPECT_EQ(buttons, QStringList{QCoreApplication::translate("QPlatformTheme", "OK")});
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
+}
+
+// Each field is named after its row's label with the panel's caption, its unit describes it;
+// each button is named with its panel.
+TEST_F(DialogAssistTest, AccessibleNamesFromLabelsAndCaptions) {
+  struct Named {
+    int id;
+    QAccessible::Role role;
+    const char* name;
+    const char* description;
+  };
+  const Named cases[] = {
+      {kPanelControls[PanelRoundOptimal].wire, QAccessible::EditableText,
+       "Круглая катушка (оптимальная): Диаметр провода", "мм"},
+      {kPanelControls[PanelRoundOptimal].required, QAccessible::EditableText,
+       "Круглая катушка (оптимальная): Индуктивность требуемая, мкГн", ""},
+      {kPanelControls[PanelSquare].inner, QAccessible::EditableText,
+       "Квадратная катушка: Внутренний размер d", "мм"},
+      {kPanelControls[PanelRound].length, QAccessible::EditableText, "Круглая катушка: Длина L",
+       "мм"},
+      // A result field: its value and unit, which the name alone would not say.
+      {kPanelControls[PanelSquareOptimal].inductance, QAccessible::StaticText,
+       "Квадратная катушка (оптимальная): Индуктивность", "2,250 мГн"},
+      {kPanelControls[PanelRoundOptimal].resistance, QAccessible::StaticText,
+       "Круглая катушка (оптимальная): Сопротивление", "0,77566 Ом"},
+      {kPanelControls[PanelRound].turns, QAccessible::StaticText,
+       "Круглая катушка: Количество витков", ""},
+      {kPanelControls[PanelSquareOptimal].button, QAccessible::Button,
+       "Квадратная катушка (оптимальная): Рассчитать", ""},
+      {kPanelControls[PanelRound].button, QAccessible::Button, "Круглая катушка: Рассчитать", ""},
+      {IDCANCEL, QAccessible::Button, "Выход", ""},
+  };
+  for (const Named& c : cases) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Item(c.id));
+    ASSERT_NE(accessible, nullptr) << c.id;
+    EXPECT_EQ(accessible->role(), c.role) << c.id;
+    EXPECT_EQ(accessible->text(QAccessible::Name), c.name) << c.id;
+    EXPECT_EQ(accessible->text(QAccessible::Description), c.description) << c.id;
+  }
+  // A press changes what a result field says.
+  Click(kPanelControls[PanelRound].button);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Item(kPanelControls[PanelRound].turns))
+                ->text(QAccessible::Description),
+            "255");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Item(kPanelControls[PanelRound].inductance))
+                ->text(QAccessible::Description),
+            "2,559 мГн");
+}
+
+// After a press, an input not read whole or empty has a tooltip saying how it was read, and the
+// warning mark; a later press with the text read whole takes both away. Nothing else changes.
+TEST_F(DialogAssistTest, MisreadInputsGetAHintAfterAPress) {
+  const PanelControlIds& round = kPanelControls[PanelRound];
+  Type(round.wire, "1.5");
+  Type(round.required, "12abc");
+  Type(round.inner, "");
+  EXPECT_EQ(ToolTip(round.wire), "");  // nothing before the press
+  Click(round.button);
+  EXPECT_EQ(ToolTip(round.wire), "Прочитано как 1: десятичный разделитель — запятая");
+  EXPECT_EQ(ToolTip(round.required), "Прочитано как 12: текст после числа не учитывается");
+  EXPECT_EQ(ToolTip(round.inner), "Пусто: прочитано как 0");
+  EXPECT_EQ(ToolTip(round.length), "");
+  for (const int id : {round.wire, round.required, round.inner}) {
+    EXPECT_TRUE(dialog.HasWarningMark(id)) << id;
+  }
+  EXPECT_FALSE(dialog.HasWarningMark(round.length));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(Item(round.wire))->text(), "1.5");  // never rewritten
+  // The press read 12 µH, 1 mm and an inner diameter of 0.
+  EXPECT_EQ(qobject_cast<QLabel*>(Item(round.turns))->text().toStdString(),
+            CoilEngine().Press(PanelRound, {"12", "1", "0", "15"}).outputs.turns);
+
+  Type(round.wire, "1,5");
+  Click(round.button);
+  EXPECT_EQ(ToolTip(round.wire), "");
+  EXPECT_FALSE(dialog.HasWarningMark(round.wire));
+  EXPECT_TRUE(dialog.HasWarningMark(round.inner));
+
+  // On a sizing panel the inner size is a result: no hint, whatever it shows.
+  const PanelControlIds& sizing = kPanelControls[PanelSquareOptimal];
+  Type(sizing.wire, "0.5");
+  WarningOf(sizing.button);  // 0 mm is refused, and the hint says why it was 0
+  EXPECT_EQ(ToolTip(sizing.wire), "Прочитано как 0: десятичный разделитель — запятая");
+  EXPECT_FALSE(dialog.HasWarningMark(sizing.inner));
+}
+
+// A result wider than its field shows its whole text in the tooltip; on the inductance field the
+// reference stays below it.
+TEST_F(DialogAssistTest, ClippedResultsShowTheirWholeTextInTheTooltip) {
+  const PanelControlIds& ids = kPanelControls[PanelRoundOptimal];
+  Type(ids.required, "1e15");
+  Click(ids.button);
+  const QString inductance = qobject_cast<QLabel*>(Item(ids.inductance))->text();
+  ASSERT_EQ(inductance, "1000000929,723");
+  EXPECT_FALSE(dialog.ShowsWholeText(ids.inductance));
+  EXPECT_EQ(ToolTip(ids.inductance).rfind("1000000929,723 Гн\nПо виткам", 0), 0u)
+      << ToolTip(ids.inductance);
+  EXPECT_EQ(ToolTip(ids.wireLength), "339042963,308 м");
+  EXPECT_EQ(ToolTip(ids.outer), "");  // 13203,05 fits
+
+  Type(ids.required, "2250");
+  Click(ids.button);
+  EXPECT_EQ(ToolTip(ids.wireLength), "");
+  EXPECT_EQ(ToolTip(ids.inductance).rfind("По виткам: ", 0), 0u) << ToolTip(ids.inductance);
+}
+
+constexpr const char* kPanelZeroAtStart =
+    "Круглая катушка (оптимальная)\n"
+    "Индуктивность требуемая, мкГн: 2250\n"
+    "Диаметр провода: 1 мм\n"
+    "Индуктивность: 2,250 мГн\n"
+    "Количество витков: 240\n"
+    "Наружный диаметр D: 62,17 мм\n"
+    "Внутренний диаметр d: 30,17 мм\n"
+    "Длина L: 15,0 мм\n"
+    "Сопротивление: 0,77566 Ом\n"
+    "Длина провода: 34,811 м\n";
+
+TEST_F(DialogAssistTest, ContextMenuCopiesThePanelsResults) {
+  EXPECT_EQ(ChooseFromContextMenu(kPanelControls[PanelRoundOptimal].turns),
+            QStringList{"Копировать результаты"});
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), kPanelZeroAtStart);
+
+  // Panel 1 before any press: its inputs, and its results empty.
+  ChooseFromContextMenu(kPanelControls[PanelRound].button);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            "Круглая катушка\n"
+            "Индуктивность требуемая, мкГн: 2250\n"
+            "Диаметр провода: 1 мм\n"
+            "Индуктивность: \n"
+            "Количество витков: \n"
+            "Наружный диаметр D: \n"
+            "Внутренний диаметр d: 29,98 мм\n"
+            "Длина L: 15 мм\n"
+            "Сопротивление: \n"
+            "Длина провода: \n");
+}
+
+TEST_F(DialogAssistTest, CtrlCCopiesASelectionOrElseThePanelsResults) {
+  auto* wire = qobject_cast<QLineEdit*>(Item(kPanelControls[PanelSquare].wire));
+  wire->setFocus();
+  wire->setText("0,75");
+  wire->setSelection(0, 2);
+  QTest::keyClick(wire, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "0,");
+
+  auto* required = Item(kPanelControls[PanelRoundOptimal].required);
+  required->setFocus();
+  QTest::keyClick(required, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), kPanelZeroAtStart);
+
+  QWidget* button = Item(kPanelControls[PanelSquareOptimal].button);
+  button->setFocus();
+  QTest::keyClick(button, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(
+      "Квадратная катушка (оптимальная)\nИндуктивность требуемая, мкГн: 2250\n"));
+  EXPECT_FALSE(dialog.IsEnded());
+}
+
+// The sizing panels name the input whose value causes a refusal.
+TEST_F(DialogAssistTest, HugeWireIsTheFieldNamed) {
+  const PanelControlIds& ids = kPanelControls[PanelRoundOptimal];
+  Type(ids.required, "100");
+  Type(ids.wire, "1e100");
+  EXPECT_EQ(WarningOf(ids.button).first,
+            "Поле «Диаметр провода»: значение слишком велико для расчета.");
+}
+
+}  // namespace
+}  // namespace vitkor

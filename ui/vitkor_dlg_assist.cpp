@@ -1,0 +1,149 @@
+// CVitkorDlg's help around a press: hints on misread inputs, whole texts of clipped results, and
+// copying a panel's results (context menu, Ctrl+C).
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "control_ids.h"
+#include "input_hints.h"
+#include "main_dialog_template.h"
+#include "template_rows.h"
+#include "vitkor_dlg.h"
+
+namespace vitkor {
+namespace {
+
+// The fields of a panel from top to bottom, as it shows them: inputs and results.
+std::vector<int> FieldsOf(Panel panel) {
+  const PanelControlIds& ids = kPanelControls[panel];
+  return {ids.required, ids.wire,   ids.inductance, ids.turns,     ids.outer,
+          ids.inner,    ids.length, ids.resistance, ids.wireLength};
+}
+
+bool InPanel(Panel panel, int id) {
+  const std::vector<int> fields = FieldsOf(panel);
+  return id == kPanelControls[panel].button ||
+         std::find(fields.begin(), fields.end(), id) != fields.end();
+}
+
+ControlRow RowOf(int id) {
+  const auto controls = MainDialogTemplate().controls;
+  return RowOf(controls, IndexOf(controls, id));
+}
+
+// The control of a panel text that the press of the panel reads.
+int InputControl(Panel panel, InputField field) {
+  const PanelControlIds& ids = kPanelControls[panel];
+  switch (field) {
+    case InputField::Required:
+      return ids.required;
+    case InputField::Wire:
+      return ids.wire;
+    case InputField::Inner:
+      return ids.inner;
+    case InputField::Length:
+      return ids.length;
+  }
+  return ids.required;
+}
+
+}  // namespace
+
+void CVitkorDlg::ShowReadingHints(Panel panel) {
+  const PanelInputs inputs{m_textRequired[panel], m_textWire[panel], m_textInner[panel],
+                           m_textLength[panel]};
+  std::vector<InputField> read = {InputField::Required, InputField::Wire};
+  if (!IsSizingPanel(panel)) {
+    read.insert(read.end(), {InputField::Inner, InputField::Length});
+  }
+  const std::vector<InputHint> hints = ReadingHints(panel, inputs);
+  for (const InputField field : read) {
+    const auto hint = std::find_if(hints.begin(), hints.end(),
+                                   [field](const InputHint& h) { return h.field == field; });
+    const int id = InputControl(panel, field);
+    SetToolTip(id, hint != hints.end() ? hint->toolTip : std::string());
+    SetWarningMark(id, hint != hints.end());
+  }
+}
+
+void CVitkorDlg::ShowWholeTexts(Panel panel) {
+  const PanelControlIds& ids = kPanelControls[panel];
+  for (const int id : FieldsOf(panel)) {
+    if (id == ids.required || id == ids.wire ||
+        (!IsSizingPanel(panel) && (id == ids.inner || id == ids.length))) {
+      continue;  // inputs scroll sideways in their edits
+    }
+    const ControlRow row = RowOf(id);
+    const std::string unit = id == ids.inductance  ? m_textUnit[panel]
+                             : row.unit != nullptr ? row.unit->text
+                                                   : std::string();
+    const std::string whole =
+        ShowsWholeText(id) ? std::string() : GetDlgItemText(id) + (unit.empty() ? "" : " " + unit);
+    if (id != ids.inductance) {
+      SetToolTip(id, whole);
+    } else if (!whole.empty()) {
+      // The reference, set by the press, stays below the whole value.
+      const std::string reference = GetToolTip(id);
+      SetToolTip(id, reference.empty() ? whole : whole + "\n" + reference);
+    }
+  }
+}
+
+void CVitkorDlg::CopyResults(Panel panel) {
+  const ControlRow buttonRow = RowOf(kPanelControls[panel].button);
+  std::string text = buttonRow.group != nullptr ? std::string(buttonRow.group->text) + "\n" : "";
+  for (const int id : FieldsOf(panel)) {
+    const ControlRow row = RowOf(id);
+    std::string line =
+        std::string(row.label != nullptr ? row.label->text : "") + ": " + GetDlgItemText(id);
+    const std::string unit = id == kPanelControls[panel].inductance
+                                 ? GetDlgItemText(kPanelControls[panel].unit)
+                             : row.unit != nullptr ? row.unit->text
+                                                   : std::string();
+    if (!unit.empty() && !GetDlgItemText(id).empty()) {
+      line += " " + unit;
+    }
+    text += line + "\n";
+  }
+  SetClipboardText(text);
+}
+
+std::optional<Panel> CVitkorDlg::PanelAt(POINT point) const {
+  for (const Panel panel : {PanelRoundOptimal, PanelRound, PanelSquare, PanelSquareOptimal}) {
+    const ControlTemplate* group = RowOf(kPanelControls[panel].button).group;
+    if (group == nullptr) {
+      continue;
+    }
+    RECT rect{group->rect.x, group->rect.y, group->rect.x + group->rect.cx,
+              group->rect.y + group->rect.cy};
+    MapDialogRect(rect);
+    if (point.x >= rect.left && point.x < rect.right && point.y >= rect.top &&
+        point.y < rect.bottom) {
+      return panel;
+    }
+  }
+  return std::nullopt;
+}
+
+void CVitkorDlg::OnContextMenu(POINT point) {
+  const std::optional<Panel> panel = PanelAt(point);
+  if (!panel) {
+    return;
+  }
+  m_menuPanel = *panel;
+  static constexpr MenuItem kItems[] = {{kCopyResultsCommand, "Копировать результаты"}};
+  TrackPopupMenu(kItems, point);
+}
+
+void CVitkorDlg::OnEditCopy() {
+  const int focus = GetFocusId();
+  for (const Panel panel : {PanelRoundOptimal, PanelRound, PanelSquare, PanelSquareOptimal}) {
+    if (focus != 0 && InPanel(panel, focus)) {
+      CopyResults(panel);
+      return;
+    }
+  }
+}
+
+}  // namespace vitkor
