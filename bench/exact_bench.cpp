@@ -32,7 +32,8 @@ void BM_ExactPressDefaults(benchmark::State& state) {
 }
 BENCHMARK(BM_ExactPressDefaults)->DenseRange(0, 3)->ArgName("panel")->Unit(benchmark::kMillisecond);
 
-// 1 H with 1 mm wire (2550 and 2756 turns), and the largest coils accepted within the budget.
+// 1 H with 1 mm wire (2550 and 2756 turns), the largest coils accepted within the budget (1 mm
+// wire), and presses refused as too large.
 struct LargeCase {
   const char* name;
   Panel panel;
@@ -41,10 +42,11 @@ struct LargeCase {
 const LargeCase kLargeCases[] = {
     {"square sizing 1 H, 2550 turns", PanelSquareOptimal, {"1000000", "1"}},
     {"round sizing 1 H, 2756 turns", PanelRoundOptimal, {"1000000", "1"}},
-    {"square sizing 30 H, 9900 turns", PanelSquareOptimal, {"30000000", "1"}},
-    {"round sizing 100 H, 17292 turns", PanelRoundOptimal, {"100000000", "1"}},
+    {"square sizing 500 H, 30450 turns", PanelSquareOptimal, {"500000000", "1"}},
+    {"round sizing 500 H, 32942 turns", PanelRoundOptimal, {"500000000", "1"}},
     {"round layers, 0,1 mm wire", PanelRound, {"100000", "0,1", "20", "10"}},
-    {"refused before any sum", PanelSquareOptimal, {"1000000000", "1"}},
+    {"refused before any sum, sizing", PanelSquareOptimal, {"1000000000", "1"}},
+    {"refused before any sum, layers", PanelRound, {"1e9", "0,1", "20", "10"}},
 };
 
 void BM_ExactPressLarge(benchmark::State& state) {
@@ -52,7 +54,7 @@ void BM_ExactPressLarge(benchmark::State& state) {
   state.SetLabel(c.name);
   PressExactly(state, c.panel, c.inputs);
 }
-BENCHMARK(BM_ExactPressLarge)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExactPressLarge)->DenseRange(0, 6)->Unit(benchmark::kMillisecond);
 
 // vitkor-cli --batch --exact over the four panels' default designs, designs per second.
 void BM_CliExactBatch(benchmark::State& state) {

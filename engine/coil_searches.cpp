@@ -14,8 +14,6 @@
 namespace vitkor {
 namespace {
 
-constexpr double kGridStep = 0.01;  // mm
-
 // The starting size e of the sizing panels: e⁵ = w⁴ · Lreq · 10000 / coefficient, the coefficient
 // being the shape's inductance of a coil with b = c = e, a = 3e and N = (e/w)² turns.
 constexpr double EstimateCoefficient(CoilShape shape) {

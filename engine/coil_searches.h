@@ -39,6 +39,9 @@ class ModelEvaluator final : public CoilEvaluator {
 // the inductance strictly exceeds the requirement.
 CalcOutcome WindLayers(CoilShape shape, WorkRecord& record, CoilEvaluator& evaluator);
 
+// The step of the sizing panels' search of the mean size, mm.
+inline constexpr double kGridStep = 0.01;
+
 // Panels 0 and 3: starts from a well-proportioned coil (the record holds required inductance and
 // wire) and moves its mean size on the 0.01 mm grid until the requirement is just reached.
 CalcOutcome SizeForInductance(CoilShape shape, WorkRecord& record, CoilEvaluator& evaluator);

@@ -21,10 +21,8 @@ constexpr double kDecisionMargin = 1e-12;
 // ends with; a grid whose sums cannot all fit in the budget is refused before the first.
 constexpr double kGridSumsAtLeast = 4;
 
-// The secant's guess of where the requirement is met is trusted to within this share of the
-// distance to it, plus half a grid step.
-constexpr double kGuessShare = 0.02;
-constexpr double kGuessSlack = 0.005;  // mm
+// The model's growth with the mean size is measured over this relative change of it.
+constexpr double kModelSlopeStep = 0.01;
 
 double MicroHenries(double henries) {
   return henries * 1000000;
@@ -122,21 +120,32 @@ std::optional<double> WoundEvaluator::Decided(double meanSize, double required) 
   return below ? std::min(value, next->henries) : std::max(value, previous->henries);
 }
 
-void WoundEvaluator::Probe(const WorkRecord& record, std::int32_t layers) {
+std::optional<double> WoundEvaluator::Guess(const WorkRecord& record) const {
   if (m_samples.empty()) {
-    return;
+    return std::nullopt;
   }
   const double required = record.m_requiredInductance;
-  const double a = record.m_meanSize;
-  // The two samples nearest the requirement (one on each side when there are both), or one
-  // sample with the inductance taken as growing in proportion to the mean size.
-  const auto firstAbove = std::find_if(m_samples.begin(), m_samples.end(), [&](const Sample& s) {
-    return MicroHenries(s.henries) > required;
-  });
   double guess = 0;
   if (m_samples.size() == 1) {
-    guess = m_samples.front().meanSize * required / MicroHenries(m_samples.front().henries);
+    // L ∝ a^α near the sample, α measured on the model (cheap, and shaped like the sum).
+    const Sample& sample = m_samples.front();
+    WorkRecord model = record;
+    model.m_meanSize = sample.meanSize;
+    CalcCoil(m_shape, m_tables, model);
+    const double at = model.m_inductance;
+    model.m_meanSize = sample.meanSize * (1 + kModelSlopeStep);
+    CalcCoil(m_shape, m_tables, model);
+    double alpha = std::log(model.m_inductance / at) / std::log1p(kModelSlopeStep);
+    if (!(alpha > 0 && std::isfinite(alpha))) {
+      alpha = 1;
+    }
+    guess = sample.meanSize * std::pow(required / MicroHenries(sample.henries), 1 / alpha);
   } else {
+    // The secant through the two samples nearest the requirement, one on each side when there
+    // are both.
+    const auto firstAbove = std::find_if(m_samples.begin(), m_samples.end(), [&](const Sample& s) {
+      return MicroHenries(s.henries) > required;
+    });
     auto first = firstAbove == m_samples.begin() ? firstAbove : firstAbove - 1;
     if (first + 1 == m_samples.end()) {
       --first;
@@ -148,14 +157,35 @@ void WoundEvaluator::Probe(const WorkRecord& record, std::int32_t layers) {
     guess = p.meanSize + (required - lp) * (q.meanSize - p.meanSize) / (lq - lp);
   }
   if (!std::isfinite(guess)) {
+    return std::nullopt;
+  }
+  return guess;
+}
+
+void WoundEvaluator::Probe(const WorkRecord& record, std::int32_t layers) {
+  const std::optional<double> guess = Guess(record);
+  if (!guess) {
     return;
   }
-  const double slack = kGuessShare * std::abs(guess - a) + kGuessSlack;
-  const double probe = a < guess ? SnapToHundredths(std::floor((guess - slack) * 100) / 100)
-                                 : SnapToHundredths(std::ceil((guess + slack) * 100) / 100);
-  const bool ahead = a < guess ? probe > a : probe < a;
-  if (ahead && std::isfinite(probe)) {
-    SumAtMeanSize(record, probe, layers);
+  // The two grid sizes either side of the guess, the one on a's side first: when the guess is
+  // right, they are the last size short of the requirement and the first beyond it, and every
+  // size the search visits is decided by them or is one of them.
+  const double required = record.m_requiredInductance;
+  const double a = record.m_meanSize;
+  const bool upward = a < *guess;
+  const double step = upward ? kGridStep : -kGridStep;
+  const double near =
+      SnapToHundredths((upward ? std::floor(*guess * 100) : std::ceil(*guess * 100)) / 100);
+  for (const double size : {near, SnapToHundredths(near + step)}) {
+    if (!(upward ? size > a : size < a)) {
+      continue;
+    }
+    const std::optional<double> henries = SumAtMeanSize(record, size, layers);
+    const bool crossed =
+        henries && (upward ? MicroHenries(*henries) > required : MicroHenries(*henries) < required);
+    if (!henries || crossed) {
+      return;
+    }
   }
 }
 

@@ -9,9 +9,10 @@
 // - on the 0.01 mm grid (turns, length and thickness fixed, only the mean size moving) the
 //   inductance grows with the mean size, so a size lying beyond (or before) one already summed
 //   whose inductance is below (or above) the requirement is decided without a sum. The sizes summed
-//   are chosen by a secant towards the requirement; what is written for a decided size lies
-//   between its summed neighbours, on the side of the requirement the sum would be. The coil a
-//   press ends with is summed exactly (EvaluateExactly).
+//   are the grid sizes either side of where the requirement is guessed to be met (by the model's
+//   slope from the first sum, then by a secant through the sums); what is written for a decided
+//   size lies between its summed neighbours, on the side of the requirement the sum would be. The
+//   coil a press ends with is summed exactly (EvaluateExactly).
 // A budget of pair evaluations is checked before every sum (and, on the grid, before the first
 // for the few sums any grid search takes); a press that would go beyond it stops (Stopped) with
 // Refusal::ExactTooLarge. A coil whose turns cannot be placed stops it with SizeOutOfDomain.
@@ -74,7 +75,9 @@ class WoundEvaluator final : public CoilEvaluator {
                                       std::int32_t layers);
   // A value on the correct side of the requirement, when the samples decide it.
   std::optional<double> Decided(double meanSize, double required) const;
-  // A mean size summed ahead of `meanSize`, towards where the requirement is met, to decide it.
+  // Where the mean size meets the requirement, from the samples.
+  std::optional<double> Guess(const WorkRecord& record) const;
+  // Sums the grid sizes around the guess that lie ahead of the record's, to decide it.
   void Probe(const WorkRecord& record, std::int32_t layers);
   void Stop(Refusal reason);
 

@@ -240,6 +240,16 @@ TEST(ExactBudgetTest, APressBeyondTheBudgetIsRefusedBeforeTheWork) {
   EXPECT_FALSE(engine.Press(PanelRoundOptimal, {"1e10", "1"}).outcome.Refused());
 }
 
+TEST(ExactBudgetTest, WindingFarBeyondTheBudgetIsRefusedBeforeTheSearch) {
+  const CoilEngine engine;
+  // 0,1 mm wire on a 10 mm length: the model's coil has thousands of layers of 100 turns.
+  const PressResult result =
+      engine.Press(PanelRound, {"1e9", "0,1", "20", "10"}, Evaluation::AsWound);
+  EXPECT_EQ(result.outcome.refusal, Refusal::ExactTooLarge);
+  EXPECT_EQ(result.outcome.evaluations, 0);
+  EXPECT_NE(result.outcome.message.find("слишком велика"), std::string::npos);
+}
+
 TEST(ExactBudgetTest, WindingStopsBeforeTheStepThatWouldPassTheBudget) {
   const CoilEngine engine;
   WorkRecord record;
