@@ -1,6 +1,7 @@
 // The application object and the program's start on Win32: the common controls, then
 // InitInstance, and a message loop only if it asks for one.
 #include "app.h"
+#include "text.h"
 
 // Last: its macros must not rename the layer's own declarations above.
 #include "win32_api.h"
@@ -23,6 +24,9 @@ int AfxWinMain(int, char**) {
   controls.dwICC = ICC_WIN95_CLASSES;
   InitCommonControlsEx(&controls);
   CWinApp* app = CWinApp::Instance();
+  if (app != nullptr && app->m_pszLanguage != nullptr) {
+    LoadToolkitTranslation(app->m_pszLanguage);
+  }
   if (app == nullptr || !app->InitInstance()) {
     return 0;
   }
@@ -32,6 +36,13 @@ int AfxWinMain(int, char**) {
     DispatchMessageW(&message);
   }
   return static_cast<int>(message.wParam);
+}
+
+// The system's own texts (message box buttons, edit menus) come in the thread's user-interface
+// language, where the system has that language's resources.
+bool LoadToolkitTranslation(const char* language) {
+  const LCID locale = LocaleNameToLCID(Utf16FromUtf8(language).c_str(), 0);
+  return locale != 0 && SetThreadUILanguage(LANGIDFROMLCID(locale)) == LANGIDFROMLCID(locale);
 }
 
 }  // namespace vitkor

@@ -2,6 +2,8 @@
 // that feeds the message map, data exchange through window texts, tooltips, the warning mark.
 #include "dialog.h"
 
+#include <cstring>
+#include <map>
 #include <set>
 
 #include "dialog_template_memory.h"
@@ -32,6 +34,7 @@ class CDialog::Native {
   HWND hwnd = nullptr;
   bool modal = false;
   HWND toolTip = nullptr;
+  std::map<int, std::string> toolTips;
   std::set<int> warningMarks;
   HBRUSH warningBrush = nullptr;
 };
@@ -86,6 +89,19 @@ INT_PTR CDialog::Native::Handle(CDialog& owner, UINT message, WPARAM wParam, LPA
       }
       SetBkColor(reinterpret_cast<HDC>(wParam), kWarningColour);
       return reinterpret_cast<INT_PTR>(warningBrush);
+    }
+    case WM_CONTEXTMENU: {
+      // From the dialog or a control without a menu of its own; the menu key gives (-1, -1),
+      // and the menu then opens at the focused control.
+      ::POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      if (at.x == -1 && at.y == -1) {
+        ::RECT focused{};
+        GetWindowRect(GetFocus() != nullptr ? GetFocus() : hwnd, &focused);
+        at = {focused.left, focused.bottom};
+      }
+      ScreenToClient(hwnd, &at);
+      owner.SendContextMenu({at.x, at.y});
+      return TRUE;
     }
     case WM_NCDESTROY:
       hwnd = nullptr;
@@ -161,6 +177,12 @@ void CDialog::EndDialog(int result) {
 
 namespace {
 
+std::wstring ClassOf(HWND window) {
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  return name;
+}
+
 std::string WindowText(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
   text.resize(
@@ -231,14 +253,16 @@ void CDialog::SetToolTip(int id, const std::string& text) {
   tool.hwnd = m_native->hwnd;
   tool.uId = static_cast<UINT_PTR>(id);
   SendMessageW(m_native->toolTip, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  m_native->toolTips.erase(id);
   if (text.empty()) {
     return;
   }
+  m_native->toolTips[id] = text;
   std::wstring wide = Utf16FromUtf8(text);
   tool.uFlags = TTF_SUBCLASS;
   tool.lpszText = wide.data();
   ::GetWindowRect(control, &tool.rect);
-  MapWindowPoints(nullptr, m_native->hwnd, reinterpret_cast<POINT*>(&tool.rect), 2);
+  MapWindowPoints(nullptr, m_native->hwnd, reinterpret_cast<::POINT*>(&tool.rect), 2);
   SendMessageW(m_native->toolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
@@ -262,6 +286,76 @@ bool CDialog::HasWarningMark(int id) const {
 void CDialog::MessageBoxWarning(const std::string& text) {
   const std::wstring caption = Utf16FromUtf8(WindowText(m_native->hwnd));
   MessageBoxW(m_native->hwnd, Utf16FromUtf8(text).c_str(), caption.c_str(), MB_OK | MB_ICONWARNING);
+}
+
+std::string CDialog::GetToolTip(int id) const {
+  const auto found = m_native->toolTips.find(id);
+  return found == m_native->toolTips.end() ? std::string() : found->second;
+}
+
+std::string CDialog::GetDlgItemText(int id) const {
+  const HWND control = GetDlgItem(id);
+  return control == nullptr ? std::string() : WindowText(control);
+}
+
+// Only static texts can be cut off; edits scroll.
+bool CDialog::ShowsWholeText(int id) const {
+  const HWND control = GetDlgItem(id);
+  if (control == nullptr || ClassOf(control) != L"Static") {
+    return true;
+  }
+  const std::wstring text = Utf16FromUtf8(WindowText(control));
+  const HDC dc = GetDC(control);
+  const HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  SelectObject(dc, previous);
+  ReleaseDC(control, dc);
+  ::RECT client{};
+  ::GetClientRect(control, &client);
+  return extent.cx <= client.right - client.left;
+}
+
+int CDialog::GetFocusId() const {
+  const HWND focus = GetFocus();
+  if (focus == nullptr || m_native->hwnd == nullptr || GetParent(focus) != m_native->hwnd) {
+    return 0;
+  }
+  const int id = GetDlgCtrlID(focus);
+  return id == -1 ? 0 : id;
+}
+
+void CDialog::SetClipboardText(const std::string& text) {
+  const std::wstring wide = Utf16FromUtf8(text);
+  const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+  if (!OpenClipboard(m_native->hwnd)) {
+    return;
+  }
+  EmptyClipboard();
+  if (const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes); memory != nullptr) {
+    std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+    GlobalUnlock(memory);
+    if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
+      GlobalFree(memory);
+    }
+  }
+  CloseClipboard();
+}
+
+void CDialog::TrackPopupMenu(std::span<const MenuItem> items, POINT point) {
+  const HMENU menu = CreatePopupMenu();
+  for (const MenuItem& item : items) {
+    AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(item.id), Utf16FromUtf8(item.text).c_str());
+  }
+  ::POINT at{point.x, point.y};
+  ClientToScreen(m_native->hwnd, &at);
+  const int chosen = static_cast<int>(::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x,
+                                                       at.y, 0, m_native->hwnd, nullptr));
+  DestroyMenu(menu);
+  if (chosen != 0) {
+    OnCmdMsg(chosen);
+  }
 }
 
 HWND CDialog::GetDlgItem(int id) const {
