@@ -117,6 +117,26 @@ TEST_F(ExactDialogTest, OrdinaryCoilIsNotMarkedAndARefusalExplainsItself) {
   EXPECT_EQ(ToolTip(ids.inductance), "");
 }
 
+// After a press by the model the reference is summed inside the press, so the dialog keeps it to
+// about a tenth of a second of work: 216 layers of 100 turns (2,3 million pairs; vitkor-cli sums
+// them) are declined with the reason, a smaller coil on the same panel is summed.
+TEST_F(ExactDialogTest, PlainReferenceIsKeptShortInTheDialog) {
+  const PanelControlIds& ids = kPanelControls[PanelRound];
+  Type(ids.required, "15000000");
+  Type(ids.wire, "0,1");
+  Type(ids.inner, "20");
+  Type(ids.length, "10");
+  Click(ids.button);
+  EXPECT_EQ(Text(ids.turns), "21600");
+  EXPECT_EQ(ToolTip(ids.inductance),
+            "По виткам не рассчитывается: слишком много витков (21600) для быстрого расчета");
+  EXPECT_FALSE(dialog.HasWarningMark(ids.inductance));
+  Type(ids.required, "1000000");
+  Click(ids.button);
+  EXPECT_EQ(ToolTip(ids.inductance).rfind("По виткам: 1,030 Гн (", 0), 0u)
+      << ToolTip(ids.inductance);
+}
+
 TEST(ModelToolTipTest, SignedDeviationOfTheModelFromTheCoilAsWound) {
   EXPECT_EQ(ModelToolTip(2.2507e-3, 2.262e-3), "По модели: 2,251 мГн (\u22120,5 %)");
   EXPECT_EQ(ModelToolTip(2.262e-3, 2.262e-3), "По модели: 2,262 мГн (0,0 %)");
