@@ -129,8 +129,8 @@ class CDialog {
   void SetClipboardText(const std::string& text);
   // Shows a popup menu at `point` (client coordinates); the item chosen is sent as its command.
   void TrackPopupMenu(std::span<const MenuItem> items, POINT point);
-  // A right click, or the menu key, on the dialog outside the controls with a menu of their own
-  // (the edits); `point` in client coordinates.
+  // A right click, or the menu key, anywhere on the dialog; `point` in client coordinates. Over
+  // an edit, the items that OnContextMenu shows join the edit's own menu.
   void SendContextMenu(POINT point) { OnContextMenu(point); }
 
   // The control `id`, or null; the dialog window itself (null before Create).

@@ -81,7 +81,7 @@ class DialogAssistTest : public testing::Test {
     return {text, buttons};
   }
 
-  // The panel menu a right click on control `id` opens: its items, and the first one chosen.
+  // The menu a right click on control `id` opens: its items, the last one chosen.
   QStringList ChooseFromContextMenu(int id) {
     QStringList items;
     Answering(
@@ -89,9 +89,11 @@ class DialogAssistTest : public testing::Test {
           auto* menu = qobject_cast<QMenu*>(open);
           ASSERT_NE(menu, nullptr);
           for (const QAction* action : menu->actions()) {
-            items << action->text();
+            if (!action->isSeparator()) {
+              items << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+            }
           }
-          menu->setActiveAction(menu->actions().front());
+          menu->setActiveAction(menu->actions().back());
           QTest::keyClick(menu, Qt::Key_Return);
         },
         [&] {
@@ -248,8 +250,12 @@ TEST_F(DialogAssistTest, ContextMenuCopiesThePanelsResults) {
             QStringList{"Копировать результаты"});
   EXPECT_EQ(QGuiApplication::clipboard()->text(), kPanelZeroAtStart);
 
+  // In an edit, the edit's own menu with the panel's item below.
+  Type(kPanelControls[PanelRound].length, "15");
+  EXPECT_EQ(ChooseFromContextMenu(kPanelControls[PanelRound].length),
+            (QStringList{"Отменить действие", "Повторить действие", "Вырезать", "Копировать",
+                         "Вставить", "Удалить", "Выделить всё", "Копировать результаты"}));
   // Panel 1 before any press: its inputs, and its results empty.
-  ChooseFromContextMenu(kPanelControls[PanelRound].button);
   EXPECT_EQ(QGuiApplication::clipboard()->text(),
             "Круглая катушка\n"
             "Индуктивность требуемая, мкГн: 2250\n"

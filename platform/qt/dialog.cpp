@@ -142,24 +142,49 @@ int CharacterHeight(const QFont& font) {
   return qRound((word(74) + word(76)) * font.pixelSize() / raw.unitsPerEm());
 }
 
-// An edit copies its selection on Ctrl+C; without one, the key is the dialog's ID_EDIT_COPY.
-class CopyWithoutSelection : public QObject {
+// What an edit adds to its standard behaviour in a dialog. Ctrl+C copies the selection; without
+// one, the key is the dialog's ID_EDIT_COPY. The edit's own context menu also holds the items the
+// dialog's menu at that point would have: while `pendingMenu` is set, TrackPopupMenu adds its
+// items there instead of opening a menu of its own.
+class EditInDialog : public QObject {
  public:
-  CopyWithoutSelection(CDialog& owner, QObject* parent) : QObject(parent), m_owner(owner) {}
+  EditInDialog(CDialog& owner, QMenu*& pendingMenu, QObject* parent)
+      : QObject(parent), m_owner(owner), m_pendingMenu(pendingMenu) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    const auto* edit = qobject_cast<QLineEdit*>(watched);
-    if (event->type() != QEvent::KeyPress || edit == nullptr || edit->hasSelectedText() ||
-        !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit == nullptr) {
       return false;
     }
-    m_owner.OnCmdMsg(ID_EDIT_COPY);
-    return true;
+    if (event->type() == QEvent::KeyPress && !edit->hasSelectedText() &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+      m_owner.OnCmdMsg(ID_EDIT_COPY);
+      return true;
+    }
+    if (event->type() == QEvent::ContextMenu) {
+      const QPoint global = static_cast<QContextMenuEvent*>(event)->globalPos();
+      const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+      const int standardItems = static_cast<int>(menu->actions().size());
+      m_pendingMenu = menu.get();
+      const QPoint at = edit->window()->mapFromGlobal(global);
+      m_owner.SendContextMenu({at.x(), at.y()});
+      m_pendingMenu = nullptr;
+      if (menu->actions().size() > standardItems) {
+        menu->insertSeparator(menu->actions().at(standardItems));
+      }
+      if (const QAction* chosen = menu->exec(global);
+          chosen != nullptr && chosen->property("command").isValid()) {
+        m_owner.OnCmdMsg(chosen->property("command").toInt());
+      }
+      return true;
+    }
+    return false;
   }
 
  private:
   CDialog& m_owner;
+  QMenu*& m_pendingMenu;
 };
 
 // A field's accessible description: its unit, and before it the text of a result field, which a
@@ -259,6 +284,7 @@ class CDialog::Native {
   std::map<int, QWidget*> controls;
   int baseUnitX = 0;
   int baseUnitY = 0;
+  QMenu* pendingMenu = nullptr;  // an edit's context menu being put together
 };
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate)
@@ -334,7 +360,7 @@ void CDialog::Native::CreateControls(CDialog& owner, const DialogTemplate& dialo
   QWidget* previousTabStop = nullptr;
   std::vector<QWidget*> groupBoxes;
   std::vector<QWidget*> widgets;  // in template order
-  auto* copyFilter = new CopyWithoutSelection(owner, parent);
+  auto* editFilter = new EditInDialog(owner, pendingMenu, parent);
   for (const ControlTemplate& control : dialogTemplate.controls) {
     const QString text = QString::fromUtf8(control.text);
     QWidget* widget = nullptr;
@@ -362,7 +388,7 @@ void CDialog::Native::CreateControls(CDialog& owner, const DialogTemplate& dialo
       case ControlKind::Edit: {
         auto* edit = new QLineEdit(text, parent);
         edit->setAlignment(Qt::AlignCenter);
-        edit->installEventFilter(copyFilter);
+        edit->installEventFilter(editFilter);
         widget = edit;
         break;
       }
@@ -550,13 +576,20 @@ void CDialog::SetClipboardText(const std::string& text) {
 }
 
 void CDialog::TrackPopupMenu(std::span<const MenuItem> items, POINT point) {
-  QMenu menu(m_native->window.get());
-  for (const MenuItem& item : items) {
-    menu.addAction(QString::fromUtf8(item.text))->setData(item.id);
+  const auto add = [items](QMenu& menu) {
+    for (const MenuItem& item : items) {
+      menu.addAction(QString::fromUtf8(item.text))->setProperty("command", item.id);
+    }
+  };
+  if (m_native->pendingMenu != nullptr) {
+    add(*m_native->pendingMenu);  // shown and dispatched by the edit
+    return;
   }
+  QMenu menu(m_native->window.get());
+  add(menu);
   if (const QAction* chosen = menu.exec(m_native->window->mapToGlobal(QPoint(point.x, point.y)));
       chosen != nullptr) {
-    OnCmdMsg(chosen->data().toInt());
+    OnCmdMsg(chosen->property("command").toInt());
   }
 }
 
