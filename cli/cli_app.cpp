@@ -174,12 +174,17 @@ void WriteHints(Panel panel, const PanelInputs& inputs, const std::string& where
 // panel shows them; a spreadsheet that uses the decimal comma opens it as it is.
 class CsvWriter {
  public:
-  CsvWriter(bool withReference, std::ostream& out) : m_withReference(withReference), m_out(out) {
+  // `withModel`: after an exact press, the model's three columns follow the results.
+  CsvWriter(bool withReference, bool withModel, std::ostream& out)
+      : m_withReference(withReference), m_withModel(withModel), m_out(out) {
     // The byte order mark tells a spreadsheet the text is UTF-8.
     m_out << "\xEF\xBB\xBF";
     std::vector<std::string> header = {"panel",      "required",   "wire",       "inner",
                                        "length",     "inductance", "unit",       "turns",
                                        "resistance", "outer",      "wire_length"};
+    if (m_withModel) {
+      header.insert(header.end(), {"model_inductance", "model_unit", "model_deviation"});
+    }
     if (m_withReference) {
       header.insert(header.end(), {"reference_inductance", "reference_unit", "reference_deviation",
                                    "reference_error"});
@@ -202,6 +207,10 @@ class CsvWriter {
                                     shown.resistance,
                                     shown.outer,
                                     shown.wireLength};
+    if (m_withModel) {
+      const ModelTexts model = ModelOf(result).value_or(ModelTexts{});
+      row.insert(row.end(), {model.inductance, model.unit, model.deviation});
+    }
     if (m_withReference) {
       const ReferenceTexts reference = Reference(*result.coil);
       row.insert(row.end(), {reference.inductance, reference.unit, reference.deviation,
@@ -214,7 +223,7 @@ class CsvWriter {
   // A refused design keeps its inputs; a line that names no panel or has the wrong number of
   // fields, only what stood in its first field.
   void Error(std::string_view panel, const PanelInputs* inputs, const std::string& message) {
-    std::vector<std::string> row(m_withReference ? 16 : 12);
+    std::vector<std::string> row(12 + (m_withModel ? 3 : 0) + (m_withReference ? 4 : 0));
     row.front() = panel;
     if (inputs != nullptr) {
       row[1] = inputs->required;
@@ -251,6 +260,7 @@ class CsvWriter {
   }
 
   bool m_withReference;
+  bool m_withModel;
   std::ostream& m_out;
 };
 
@@ -328,7 +338,7 @@ int RunBatch(const CoilEngine& engine, bool withReference, bool csv, const Batch
              std::istream& in, std::ostream& out, std::ostream& err) {
   std::optional<CsvWriter> table;
   if (csv) {
-    table.emplace(withReference, out);
+    table.emplace(withReference, run.evaluation == Evaluation::AsWound, out);
   }
   int status = kExitOk;
   long lineNumber = 0;
@@ -498,7 +508,7 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
       engine.Press(*panel, texts, exact ? Evaluation::AsWound : Evaluation::Model);
   std::optional<CsvWriter> table;
   if (csv) {
-    table.emplace(reference, out);
+    table.emplace(reference, exact, out);
   }
   if (result.outcome.Refused()) {
     if (json) {

@@ -1,6 +1,7 @@
 // vitkor-cli --exact and --jobs: the keys and lines of an exact design, batches on many threads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,6 +50,17 @@ TEST(CliExactTest, PlainOutputAddsTheModelLines) {
             "wire_length: 11,200\nmodel_inductance: 106,689 мкГн\nmodel_deviation: -24,8 %\n");
   // Without --exact nothing of it.
   EXPECT_EQ(Cli({"square", "100", "1", "10", "50"}).out.find("model_"), std::string::npos);
+}
+
+TEST(CliExactTest, CsvCarriesTheModelColumnsAfterTheResults) {
+  EXPECT_EQ(Cli({"--csv", "--exact", "round", "500", "0,5", "10", "0,5"}).out,
+            "\xEF\xBB\xBFpanel;required;wire;inner;length;inductance;unit;turns;resistance;outer;"
+            "wire_length;model_inductance;model_unit;model_deviation;error\r\n"
+            "round;500;0,5;10;0,5;510,643;мкГн;104;1,805;114,00;20,257;1,222;мГн;139,2;\r\n");
+  const std::string refused =
+      Cli({"--batch", "--csv", "--exact", "--reference"}, "round-optimal\t1e10\t1\n").out;
+  const std::string row = refused.substr(refused.find("\r\n") + 2);
+  EXPECT_EQ(std::count(row.begin(), row.end(), ';'), 18) << row;  // 19 columns, as the header
 }
 
 TEST(CliExactTest, TooLargeForTheSumIsRefusedWithStatusTwo) {
