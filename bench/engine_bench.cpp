@@ -45,7 +45,7 @@ void BM_CoarseWireSearch(benchmark::State& state) {
 BENCHMARK(BM_CoarseWireSearch);
 
 // The slowest presses found by scanning wire from 0,01 to 2000 mm and requirements from 0,001 µH
-// to 10^12 µH: accepted ones (close to the cap of evaluations) and a refused one (at the cap).
+// to 10^12 µH: accepted ones (close to the cap of evaluations) and refused ones (at the cap).
 struct WorstCase {
   const char* name;
   Panel panel;
@@ -60,6 +60,8 @@ constexpr WorstCase kWorstCases[] = {
     {"square layers, 0,01 mm wire", PanelSquare, "844460134684,3004", "0,010", "10", "0,015"},
     {"round layers, 0,01 mm wire", PanelRound, "844460134684,3004", "0,010", "10", "0,015"},
     {"refused at the cap", PanelSquareOptimal, "1372", "100000", "", ""},
+    // No turn at once; finding the field at fault tries the wire at 2250 µH, up to the cap.
+    {"refused, the wire tried alone", PanelSquareOptimal, "0,001", "100000", "", ""},
 };
 
 void BM_WorstCase(benchmark::State& state) {
@@ -73,7 +75,7 @@ void BM_WorstCase(benchmark::State& state) {
   state.counters["evaluations"] = static_cast<double>(outcome.evaluations);
   state.counters["refused"] = outcome.Refused() ? 1 : 0;
 }
-BENCHMARK(BM_WorstCase)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorstCase)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 WorkRecord DefaultRoundCoil() {
   WorkRecord record;
