@@ -88,9 +88,8 @@ std::vector<unsigned short> BuildMemoryTemplate(const DialogTemplate& dialogTemp
   out.Word(static_cast<WORD>(dialogTemplate.pointSize));
   out.Word(FW_NORMAL);
   out.Word(MAKEWORD(FALSE, DEFAULT_CHARSET));  // italic, charset
-  // The system's own dialog font, whatever face the template names for toolkits that lay out
-  // by themselves: with DS_SHELLFONT this name stands for the shell's current dialog font.
-  out.Text("MS Shell Dlg");
+  // "MS Shell Dlg" with DS_SHELLFONT stands for the shell's current dialog font.
+  out.Text(dialogTemplate.fontFace);
 
   for (const ControlTemplate& control : dialogTemplate.controls) {
     const ControlStyle kind = StyleOf(control.kind);

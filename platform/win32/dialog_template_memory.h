@@ -17,8 +17,8 @@ struct ControlStyle {
 ControlStyle StyleOf(ControlKind kind);
 
 // The words of a DLGTEMPLATEEX and its DLGITEMTEMPLATEEX entries, DWORD-aligned where the format
-// wants it: the template's caption, size, point size and frame, the shell dialog font
-// (DS_SHELLFONT), and every control in template order.
+// wants it: the template's caption, size, font (DS_SHELLFONT) and frame, and every control in
+// template order.
 std::vector<unsigned short> BuildMemoryTemplate(const DialogTemplate& dialogTemplate);
 
 }  // namespace vitkor
