@@ -1,4 +1,4 @@
-// Speed of the correctly rounded log and pow against the C runtime's, per call.
+// Speed of the correctly rounded log and pow, and of the portable log, against the C runtime's.
 #include <benchmark/benchmark.h>
 
 #include <bit>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "correctly_rounded.h"
+#include "portable_log.h"
 
 namespace vitkor {
 namespace {
@@ -47,6 +48,11 @@ void BM_CorrectlyRoundedLog(benchmark::State& state) {
   RunOver(state, kLogArguments, [](double x) { return CorrectlyRoundedLog(x); });
 }
 BENCHMARK(BM_CorrectlyRoundedLog);
+
+void BM_PortableLog(benchmark::State& state) {
+  RunOver(state, kLogArguments, [](double x) { return PortableLog(x); });
+}
+BENCHMARK(BM_PortableLog);
 
 void BM_StdPowOneFifth(benchmark::State& state) {
   RunOver(state, kPowArguments, [](double x) { return std::pow(x, 0.2); });

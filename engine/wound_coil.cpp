@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "elliptic.h"
+#include "portable_log.h"
 
 namespace vitkor {
 namespace {
@@ -19,7 +20,7 @@ constexpr double kMillimetre = 1e-3;
 double ParallelTerm(double u, double d) {
   const double magnitude = std::abs(u);
   const double root = std::sqrt(u * u + d * d);
-  return magnitude * std::log((magnitude + root) / d) - root;
+  return magnitude * PortableLog((magnitude + root) / d) - root;
 }
 
 // The inductance between two turns: coaxial circles, or coaxial squares (same sides add, opposite
@@ -66,7 +67,7 @@ double StraightWireSelf(double l, double rho) {
 }
 
 double RoundLoopSelf(double r, double rho) {
-  return kMu0 * r * (std::log(8 * r / rho) - 1.75);
+  return kMu0 * r * (PortableLog(8 * r / rho) - 1.75);
 }
 
 WoundSum::WoundSum(const Winding& winding) : m_winding(winding) {}

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "coil_evaluators.h"
+#include "correctly_rounded.h"
 #include "whole_counts.h"
 
 namespace vitkor {
@@ -135,11 +136,13 @@ std::optional<double> WoundEvaluator::Guess(const WorkRecord& record) const {
     const double at = model.m_inductance;
     model.m_meanSize = sample.meanSize * (1 + kModelSlopeStep);
     CalcCoil(m_shape, m_tables, model);
-    double alpha = std::log(model.m_inductance / at) / std::log1p(kModelSlopeStep);
+    double alpha =
+        CorrectlyRoundedLog(model.m_inductance / at) / CorrectlyRoundedLog(1 + kModelSlopeStep);
     if (!(alpha > 0 && std::isfinite(alpha))) {
       alpha = 1;
     }
-    guess = sample.meanSize * std::pow(required / MicroHenries(sample.henries), 1 / alpha);
+    guess =
+        sample.meanSize * CorrectlyRoundedPow(required / MicroHenries(sample.henries), 1 / alpha);
   } else {
     // The secant through the two samples nearest the requirement, one on each side when there
     // are both.
