@@ -11,10 +11,10 @@ namespace vitkor {
 namespace {
 
 // Depth corrections, four decimals, as published for windings of uniform current density. Column 0
-// (zero depth), column 21, row 21, row 0 of the flat table and its row 20 are derived by the constructor.
-// Rows 0 to 20, columns 1 to 20 of the long table. Row 1 (c/b = 0.05) keeps its published 15th
-// value 0.3125, although it breaks the row's smoothness: these are the tabulated values, kept as
-// published.
+// (zero depth), column 21, row 21, row 0 of the flat table and its row 20 are derived by the
+// constructor. Rows 0 to 20, columns 1 to 20 of the long table. Row 1 (c/b = 0.05) keeps its
+// published 15th value 0.3125, although it breaks the row's smoothness: these are the tabulated
+// values, kept as published.
 constexpr double kDepthLongCore[21][20] = {
     {0.0325, 0.0633, 0.0925, 0.1200, 0.1458, 0.1700, 0.1925, 0.2133, 0.2325, 0.2500,
      0.2658, 0.2800, 0.2925, 0.3033, 0.3125, 0.3200, 0.3258, 0.3300, 0.3325, 0.3333},
@@ -123,9 +123,10 @@ double RoundToSixDecimals(double value) {
 }  // namespace
 
 double NagaokaCoefficient(double diameter, double length) {
-  const double hypotenuse = std::hypot(diameter, length);
-  const double m = diameter / hypotenuse;          // modulus
-  const double mComplement = length / hypotenuse;  // complementary modulus
+  const double hypotenuse =
+      std::sqrt(diameter * diameter + length * length);  // same bits everywhere
+  const double m = diameter / hypotenuse;                // modulus
+  const double mComplement = length / hypotenuse;        // complementary modulus
   const EllipticAgm agm = CompleteEllipticAgm(m, mComplement);
   const double f = agm.ellipticK;
   const double fMinusE = f * (m * m / 2 + agm.series);

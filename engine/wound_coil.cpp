@@ -62,8 +62,9 @@ double ParallelFilamentMutual(double l1, double l2, double d) {
 }
 
 double StraightWireSelf(double l, double rho) {
-  return kMu0 / (2 * std::numbers::pi) *
-         (l * std::asinh(l / rho) - std::hypot(l, rho) + rho + l / 4);
+  // asinh(l/ρ) = ln((l + √(l² + ρ²))/ρ): a wire is far longer than thick, so nothing cancels.
+  const double root = std::sqrt(l * l + rho * rho);
+  return kMu0 / (2 * std::numbers::pi) * (l * PortableLog((l + root) / rho) - root + rho + l / 4);
 }
 
 double RoundLoopSelf(double r, double rho) {
