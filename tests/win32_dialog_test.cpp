@@ -303,8 +303,9 @@ TEST_F(Win32DialogTest, ControlsStandWhereTheTemplatePutsThem) {
     MapWindowPoints(nullptr, window, reinterpret_cast<::POINT*>(&rect), 2);
     EXPECT_EQ(rect.left, pixels(control.rect.x, unitX, 4)) << control.id;
     EXPECT_EQ(rect.top, pixels(control.rect.y, unitY, 8)) << control.id;
-    EXPECT_EQ(rect.right, pixels(control.rect.x + control.rect.cx, unitX, 4)) << control.id;
-    EXPECT_EQ(rect.bottom, pixels(control.rect.y + control.rect.cy, unitY, 8)) << control.id;
+    // The dialog manager converts a control's size apart from its position.
+    EXPECT_EQ(rect.right - rect.left, pixels(control.rect.cx, unitX, 4)) << control.id;
+    EXPECT_EQ(rect.bottom - rect.top, pixels(control.rect.cy, unitY, 8)) << control.id;
     ++checked;
   }
   EXPECT_GT(checked, 40);
