@@ -57,6 +57,15 @@ std::vector<HWND> OwnedWindows(HWND owner, const wchar_t* className, DWORD threa
   return search.found;
 }
 
+// Delivers what was posted to this thread's windows.
+void PumpMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
 // What a message box showed: its caption, its text, whether it had an icon.
 struct MessageBoxSeen {
   bool shown = false;
@@ -108,11 +117,18 @@ class Win32DialogTest : public testing::Test {
     return shown;
   }
 
-  // A key as the dialog manager receives it from the message loop, with `control` focused.
-  bool Key(int control, WPARAM key) {
+  // Moves the focus as the dialog manager does (an edit gets all its text selected).
+  void Focus(int control) {
     SendMessageW(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(Item(control)), TRUE);
-    MSG message{Item(control), WM_KEYDOWN, key, 0, 0, {}};
+  }
+  // A key as the dialog manager receives it from the message loop, for the focused control.
+  bool KeyToFocus(WPARAM key) {
+    MSG message{GetFocus(), WM_KEYDOWN, key, 0, 0, {}};
     return IsDialogMessageW(window, &message) != FALSE;
+  }
+  bool Key(int control, WPARAM key) {
+    Focus(control);
+    return KeyToFocus(key);
   }
 
   // Runs `action`, which may open a message box on this thread; a second thread reads the box
@@ -227,15 +243,6 @@ TEST_F(Win32DialogTest, EscEndsTheDialog) {
   EXPECT_FALSE(IsWindow(window));
 }
 
-// Delivers what was posted to this thread's windows.
-void PumpMessages() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
 TEST_F(Win32DialogTest, CloseBoxAndExitButtonEndTheDialog) {
   // The dialog manager answers the close box by posting IDCANCEL.
   SendMessageW(window, WM_CLOSE, 0, 0);
@@ -251,6 +258,47 @@ TEST_F(Win32DialogTest, CloseBoxAndExitButtonEndTheDialog) {
   EXPECT_TRUE(second.IsEnded());
   EXPECT_EQ(second.Result(), IDCANCEL);
   EXPECT_FALSE(IsWindow(secondWindow));
+}
+
+std::string ClipboardText() {
+  std::string text;
+  if (OpenClipboard(nullptr)) {
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
+      text = Utf8FromUtf16(static_cast<const wchar_t*>(GlobalLock(data)));
+      GlobalUnlock(data);
+    }
+    CloseClipboard();
+  }
+  return text;
+}
+
+// Ctrl+C copies an edit's selection; without one, and on a button, the focused panel's results.
+TEST_F(Win32DialogTest, CtrlCCopiesASelectionOrElseThePanelsResults) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  const int wire = kPanelControls[PanelSquare].wire;
+  SetText(wire, "0,75");
+  Focus(wire);
+  SendMessageW(Item(wire), EM_SETSEL, 0, 2);
+  EXPECT_TRUE(KeyToFocus('C'));
+  PumpMessages();  // the edit copies on the character that the key becomes
+  EXPECT_EQ(ClipboardText(), "0,");
+
+  const int required = kPanelControls[PanelRoundOptimal].required;
+  Focus(required);
+  SendMessageW(Item(required), EM_SETSEL, 0, 0);
+  EXPECT_TRUE(KeyToFocus('C'));
+  PumpMessages();
+  EXPECT_EQ(ClipboardText().rfind("Круглая катушка (оптимальная)\n", 0), 0u) << ClipboardText();
+
+  EXPECT_TRUE(Key(kPanelControls[PanelSquareOptimal].button, 'C'));
+  PumpMessages();
+  EXPECT_EQ(ClipboardText().rfind("Квадратная катушка (оптимальная)\n", 0), 0u) << ClipboardText();
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  EXPECT_FALSE(dialog.IsEnded());
 }
 
 // The tab order is the template order of the visible controls that take the focus: the hidden

@@ -27,6 +27,8 @@ class CDialog::Native {
   }
 
   static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR, DWORD_PTR owner);
   INT_PTR Handle(CDialog& owner, UINT message, WPARAM wParam, LPARAM lParam);
   void CentreOnWorkArea() const;
 
@@ -61,6 +63,13 @@ INT_PTR CDialog::Native::Handle(CDialog& owner, UINT message, WPARAM wParam, LPA
                           GetModuleHandleW(nullptr), nullptr);
       // A width limit makes the tooltip break its text at the newlines.
       SendMessageW(toolTip, TTM_SETMAXTIPWIDTH, 0, 480);
+      for (const ControlTemplate& control : owner.m_template.controls) {
+        if (control.kind != ControlKind::Result && control.kind != ControlKind::Label &&
+            control.kind != ControlKind::Unit && control.kind != ControlKind::GroupBox) {
+          SetWindowSubclass(::GetDlgItem(hwnd, control.id), &ControlProc, 0,
+                            reinterpret_cast<DWORD_PTR>(&owner));
+        }
+      }
       const bool focusFirstTabStop = owner.OnInitDialog();
       CentreOnWorkArea();
       return focusFirstTabStop ? TRUE : FALSE;
@@ -110,6 +119,30 @@ INT_PTR CDialog::Native::Handle(CDialog& owner, UINT message, WPARAM wParam, LPA
     default:
       return FALSE;
   }
+}
+
+// The controls that take the focus: Ctrl+C that the control does not take itself (a button, an
+// edit without a selection) is the dialog's ID_EDIT_COPY.
+LRESULT CALLBACK CDialog::Native::ControlProc(HWND control, UINT message, WPARAM wParam,
+                                              LPARAM lParam, UINT_PTR, DWORD_PTR owner) {
+  if (message == WM_KEYDOWN && wParam == 'C' && GetKeyState(VK_CONTROL) < 0 &&
+      GetKeyState(VK_MENU) >= 0) {
+    DWORD start = 0;
+    DWORD end = 0;
+    const bool edit = SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL;
+    if (edit) {
+      SendMessageW(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                   reinterpret_cast<LPARAM>(&end));
+    }
+    if (start == end) {
+      reinterpret_cast<CDialog*>(owner)->OnCmdMsg(ID_EDIT_COPY);
+      return 0;
+    }
+  }
+  if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(control, &ControlProc, 0);
+  }
+  return DefSubclassProc(control, message, wParam, lParam);
 }
 
 // Centred on the work area of the monitor the dialog opens on, as the framework places a dialog
