@@ -362,6 +362,23 @@ TEST_F(Win32DialogTest, ControlsStandWhereTheTemplatePutsThem) {
   EXPECT_EQ(dialog.RoundPictureRect(), round);
 }
 
+// Icon 128 in the title bar at both sizes and for the minimised window: a real icon, its PNG
+// pictures decoded.
+TEST_F(Win32DialogTest, WindowCarriesTheApplicationIcon) {
+  const auto big = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0));
+  const auto small = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_SMALL, 0));
+  ASSERT_NE(big, nullptr);
+  EXPECT_EQ(small, big);
+  EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(window, WM_QUERYDRAGICON, 0, 0)), big);
+  ICONINFO info{};
+  ASSERT_TRUE(GetIconInfo(big, &info));
+  BITMAP colour{};
+  GetObjectW(info.hbmColor, sizeof colour, &colour);
+  EXPECT_EQ(colour.bmWidth, GetSystemMetrics(SM_CXICON));
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+}
+
 // A result that the coil as wound contradicts by more than the model's limit is tinted amber.
 TEST_F(Win32DialogTest, WarningMarkTintsTheResult) {
   const int field = kPanelControls[PanelRound].inductance;
