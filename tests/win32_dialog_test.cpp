@@ -362,6 +362,15 @@ TEST_F(Win32DialogTest, ControlsStandWhereTheTemplatePutsThem) {
   EXPECT_EQ(dialog.RoundPictureRect(), round);
 }
 
+// The manifest asks for version 6 of the common controls, whose visual styles the controls take:
+// only their buttons answer BCM_GETIDEALSIZE.
+TEST_F(Win32DialogTest, ControlsAreThoseOfCommonControlsSix) {
+  SIZE ideal{};
+  EXPECT_TRUE(SendMessageW(Item(kPanelControls[PanelRound].button), BCM_GETIDEALSIZE, 0,
+                           reinterpret_cast<LPARAM>(&ideal)));
+  EXPECT_GT(ideal.cx, 0);
+}
+
 // Icon 128 in the title bar at both sizes and for the minimised window: a real icon, its PNG
 // pictures decoded.
 TEST_F(Win32DialogTest, WindowCarriesTheApplicationIcon) {
