@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -187,6 +188,14 @@ TEST_F(Win32DialogTest, OpensWithTheSizingPanelsCalculated) {
     EXPECT_EQ(Shown(panel), PanelOutputs{}) << panel;
   }
   EXPECT_EQ(GetFocus(), Item(kPanelControls[PanelRoundOptimal].button));
+  // Centred on the work area of its monitor.
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor));
+  ::RECT frame{};
+  GetWindowRect(window, &frame);
+  EXPECT_LE(std::abs((frame.left + frame.right) - (monitor.rcWork.left + monitor.rcWork.right)), 1);
+  EXPECT_LE(std::abs((frame.top + frame.bottom) - (monitor.rcWork.top + monitor.rcWork.bottom)), 1);
 }
 
 TEST_F(Win32DialogTest, EachPressShowsTheEnginesTexts) {
