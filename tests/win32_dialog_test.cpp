@@ -38,7 +38,7 @@ std::wstring ClassName(HWND window) {
   return name;
 }
 
-// The windows of this thread owned by `owner` whose class is `className`.
+// The windows of this thread owned by `owner` (any owner if null) whose class is `className`.
 std::vector<HWND> OwnedWindows(HWND owner, const wchar_t* className, DWORD thread) {
   struct Search {
     HWND owner;
@@ -49,7 +49,8 @@ std::vector<HWND> OwnedWindows(HWND owner, const wchar_t* className, DWORD threa
       thread,
       [](HWND window, LPARAM context) -> BOOL {
         auto& s = *reinterpret_cast<Search*>(context);
-        if (GetWindow(window, GW_OWNER) == s.owner && ClassName(window) == s.className) {
+        if ((s.owner == nullptr || GetWindow(window, GW_OWNER) == s.owner) &&
+            ClassName(window) == s.className) {
           s.found.push_back(window);
         }
         return TRUE;
@@ -308,6 +309,64 @@ TEST_F(Win32DialogTest, CtrlCCopiesASelectionOrElseThePanelsResults) {
   keys[VK_CONTROL] = 0;
   SetKeyboardState(keys);
   EXPECT_FALSE(dialog.IsEnded());
+}
+
+// The items of the context menu that opens on `control` (their texts without the '&' marks); the
+// last one is chosen, with the keys a user would press, from a second thread.
+std::vector<std::string> ChooseLastFromContextMenu(HWND control) {
+  const HWND dialog = GetParent(control);
+  std::vector<std::string> items;
+  std::atomic<bool> done = false;
+  const DWORD thread = GetCurrentThreadId();
+  std::thread watcher([&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done && std::chrono::steady_clock::now() < deadline) {
+      for (HWND menuWindow : OwnedWindows(nullptr, L"#32768", thread)) {
+        if (!IsWindowVisible(menuWindow)) {
+          continue;
+        }
+        const auto menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+          wchar_t text[128] = {};
+          if (GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION) > 0) {
+            std::wstring item = text;
+            std::erase(item, L'&');
+            items.push_back(Utf8FromUtf16(item));
+          }
+        }
+        PostMessageW(menuWindow, WM_KEYDOWN, VK_UP, 0);  // from no item to the last
+        PostMessageW(menuWindow, WM_KEYDOWN, VK_RETURN, 0);
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!done) {
+      PostMessageW(dialog, WM_CANCELMODE, 0, 0);  // no menu found: close whatever is open
+    }
+  });
+  ::RECT rect{};
+  GetWindowRect(control, &rect);
+  SendMessageW(control, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(control),
+               MAKELPARAM(rect.left + 2, rect.top + 2));
+  done = true;
+  watcher.join();
+  return items;
+}
+
+// A panel's context menu copies its results; in an edit it follows the edit's own commands.
+TEST_F(Win32DialogTest, ContextMenuCopiesThePanelsResults) {
+  const HWND turns = Item(kPanelControls[PanelRoundOptimal].turns);
+  // A static passes the click on to the dialog, as its own context menu.
+  EXPECT_EQ(ChooseLastFromContextMenu(turns), std::vector<std::string>{"Копировать результаты"});
+  EXPECT_EQ(ClipboardText().rfind("Круглая катушка (оптимальная)\n", 0), 0u) << ClipboardText();
+
+  const HWND length = Item(kPanelControls[PanelRound].length);
+  EXPECT_EQ(ChooseLastFromContextMenu(length),
+            (std::vector<std::string>{"Отменить", "Вырезать", "Копировать", "Вставить", "Удалить",
+                                      "Выделить все", "Копировать результаты"}));
+  EXPECT_EQ(ClipboardText().rfind("Круглая катушка\nИндуктивность требуемая, мкГн: 2250\n", 0), 0u)
+      << ClipboardText();
+  EXPECT_EQ(Text(kPanelControls[PanelRound].length), "15");
 }
 
 // The tab order is the template order of the visible controls that take the focus: the hidden

@@ -18,6 +18,10 @@ namespace vitkor {
 // The background of a control that carries the warning mark: a pale amber.
 constexpr COLORREF kWarningColour = RGB(255, 236, 179);
 
+// The program's menu resource for an edit's context menu; its item IDs are the edit messages
+// that carry them out. Without it an edit shows the system's own menu.
+constexpr int kEditMenuResource = 140;
+
 class CDialog::Native {
  public:
   ~Native() {
@@ -39,7 +43,67 @@ class CDialog::Native {
   std::map<int, std::string> toolTips;
   std::set<int> warningMarks;
   HBRUSH warningBrush = nullptr;
+  HMENU pendingMenu = nullptr;  // an edit's menu that TrackPopupMenu completes instead of opening
 };
+
+namespace {
+
+// What an edit shows in its context menu: its own commands, as far as they apply now, then the
+// dialog's items for that point; the command chosen goes to the edit or to the dialog.
+bool EditContextMenu(HWND edit, ::POINT at, CDialog& owner, HMENU& pendingMenu) {
+  const HMENU resource = LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kEditMenuResource));
+  if (resource == nullptr) {
+    return false;
+  }
+  const HMENU menu = GetSubMenu(resource, 0);
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const bool selection = start != end;
+  const bool editable = (GetWindowLongW(edit, GWL_STYLE) & ES_READONLY) == 0;
+  const auto enable = [menu](UINT id, bool enabled) {
+    EnableMenuItem(menu, id, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+  };
+  enable(WM_UNDO, editable && SendMessageW(edit, EM_CANUNDO, 0, 0));
+  enable(WM_CUT, editable && selection);
+  enable(WM_COPY, selection);
+  enable(WM_PASTE, editable && IsClipboardFormatAvailable(CF_UNICODETEXT));
+  enable(WM_CLEAR, editable && selection);
+  enable(EM_SETSEL, GetWindowTextLengthW(edit) > 0);
+  if (at.x == -1 && at.y == -1) {  // the menu key: below the edit's left end
+    ::RECT rect{};
+    GetWindowRect(edit, &rect);
+    at = {rect.left, rect.bottom};
+  }
+  ::POINT client = at;
+  ScreenToClient(GetParent(edit), &client);
+  pendingMenu = menu;
+  owner.SendContextMenu({client.x, client.y});
+  pendingMenu = nullptr;
+  SetFocus(edit);
+  const auto chosen = static_cast<UINT>(
+      TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, edit, nullptr));
+  DestroyMenu(resource);
+  switch (chosen) {
+    case 0:
+      break;
+    case WM_UNDO:
+    case WM_CUT:
+    case WM_COPY:
+    case WM_PASTE:
+    case WM_CLEAR:
+      SendMessageW(edit, chosen, 0, 0);
+      break;
+    case EM_SETSEL:
+      SendMessageW(edit, EM_SETSEL, 0, -1);
+      break;
+    default:
+      owner.OnCmdMsg(static_cast<int>(chosen));
+  }
+  return true;
+}
+
+}  // namespace
 
 INT_PTR CALLBACK CDialog::Native::DialogProc(HWND hwnd, UINT message, WPARAM wParam,
                                              LPARAM lParam) {
@@ -136,6 +200,13 @@ LRESULT CALLBACK CDialog::Native::ControlProc(HWND control, UINT message, WPARAM
     }
     if (start == end) {
       reinterpret_cast<CDialog*>(owner)->OnCmdMsg(ID_EDIT_COPY);
+      return 0;
+    }
+  }
+  if (message == WM_CONTEXTMENU && (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)) {
+    auto& dialog = *reinterpret_cast<CDialog*>(owner);
+    if (EditContextMenu(control, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, dialog,
+                        dialog.m_native->pendingMenu)) {
       return 0;
     }
   }
@@ -377,6 +448,14 @@ void CDialog::SetClipboardText(const std::string& text) {
 }
 
 void CDialog::TrackPopupMenu(std::span<const MenuItem> items, POINT point) {
+  if (const HMENU pending = m_native->pendingMenu; pending != nullptr) {
+    AppendMenuW(pending, MF_SEPARATOR, 0, nullptr);
+    for (const MenuItem& item : items) {
+      AppendMenuW(pending, MF_STRING, static_cast<UINT_PTR>(item.id),
+                  Utf16FromUtf8(item.text).c_str());
+    }
+    return;
+  }
   const HMENU menu = CreatePopupMenu();
   for (const MenuItem& item : items) {
     AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(item.id), Utf16FromUtf8(item.text).c_str());
