@@ -430,6 +430,42 @@ TEST_F(Win32DialogTest, ControlsStandWhereTheTemplatePutsThem) {
   EXPECT_EQ(dialog.RoundPictureRect(), round);
 }
 
+// Every caption shows its whole text: a label that the font sets wider than its rectangle has
+// grown to the left, keeping its right edge, its top and its height.
+TEST_F(Win32DialogTest, EveryLabelShowsItsWholeText) {
+  int labels = 0;
+  HWND child = GetWindow(window, GW_CHILD);
+  for (const ControlTemplate& control : MainDialogTemplate().controls) {
+    ASSERT_NE(child, nullptr);
+    if (control.kind == ControlKind::Label) {
+      ::RECT rect{};
+      GetWindowRect(child, &rect);
+      MapWindowPoints(nullptr, window, reinterpret_cast<::POINT*>(&rect), 2);
+      // Position and size in pixels, each converted on its own as the dialog manager does.
+      RECT placed{control.rect.x, control.rect.y, control.rect.cx, control.rect.cy};
+      dialog.MapDialogRect(placed);
+      EXPECT_EQ(WindowText(child), control.text);
+      EXPECT_EQ(rect.right, placed.left + placed.right) << control.text;
+      EXPECT_EQ(rect.top, placed.top) << control.text;
+      EXPECT_EQ(rect.bottom - rect.top, placed.bottom) << control.text;
+      EXPECT_LE(rect.left, placed.left) << control.text;
+      const HDC dc = GetDC(child);
+      const HGDIOBJ previous =
+          SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0)));
+      const std::wstring text = Utf16FromUtf8(control.text);
+      ::RECT needed{0, 0, rect.right - rect.left, 0};
+      DrawTextW(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+      SelectObject(dc, previous);
+      ReleaseDC(child, dc);
+      EXPECT_LE(needed.right, rect.right - rect.left) << control.text;
+      EXPECT_LE(needed.bottom, rect.bottom - rect.top) << control.text;
+      ++labels;
+    }
+    child = GetWindow(child, GW_HWNDNEXT);
+  }
+  EXPECT_GT(labels, 30);
+}
+
 // The manifest asks for version 6 of the common controls, whose visual styles the controls take:
 // only their buttons answer BCM_GETIDEALSIZE.
 TEST_F(Win32DialogTest, ControlsAreThoseOfCommonControlsSix) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <string>
 
 #include "dialog_template_memory.h"
 #include "paint.h"
@@ -103,6 +104,56 @@ bool EditContextMenu(HWND edit, ::POINT at, CDialog& owner, HMENU& pendingMenu) 
   return true;
 }
 
+// Whether the label's text, broken into lines as the static control breaks it, fits `width` ×
+// `height` pixels in the control's font.
+bool TextFits(HWND label, const std::wstring& text, int width, int height) {
+  const HDC dc = GetDC(label);
+  const HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  ::RECT needed{0, 0, width, 0};
+  DrawTextW(dc, text.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+  SelectObject(dc, previous);
+  ReleaseDC(label, dc);
+  return needed.right <= width && needed.bottom <= height;
+}
+
+// A right-aligned label that the platform's font sets wider than the template's rectangle (it
+// was drawn for another rendering of the dialog font) grows to the left, by at most half its
+// width, until its text fits: the free room lies to the left of a caption, and nothing is cut.
+void FitLabelToItsText(HWND label) {
+  ::RECT rect{};
+  GetWindowRect(label, &rect);
+  MapWindowPoints(nullptr, GetParent(label), reinterpret_cast<::POINT*>(&rect), 2);
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(label)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(label, text.data(), static_cast<int>(text.size()))));
+  const int width = rect.right - rect.left;
+  const int height = rect.bottom - rect.top;
+  for (int extra = 0; extra <= width / 2; ++extra) {
+    if (TextFits(label, text, width + extra, height)) {
+      if (extra > 0) {
+        SetWindowPos(label, nullptr, rect.left - extra, rect.top, width + extra, height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+      }
+      return;
+    }
+  }
+}
+
+// The dialog manager creates the controls in template order, each below the one before.
+void FitLabels(HWND dialog, const DialogTemplate& dialogTemplate) {
+  HWND child = GetWindow(dialog, GW_CHILD);
+  for (const ControlTemplate& control : dialogTemplate.controls) {
+    if (child == nullptr) {
+      return;
+    }
+    if (control.kind == ControlKind::Label) {
+      FitLabelToItsText(child);
+    }
+    child = GetWindow(child, GW_HWNDNEXT);
+  }
+}
+
 }  // namespace
 
 INT_PTR CALLBACK CDialog::Native::DialogProc(HWND hwnd, UINT message, WPARAM wParam,
@@ -134,6 +185,7 @@ INT_PTR CDialog::Native::Handle(CDialog& owner, UINT message, WPARAM wParam, LPA
                             reinterpret_cast<DWORD_PTR>(&owner));
         }
       }
+      FitLabels(hwnd, owner.m_template);
       const bool focusFirstTabStop = owner.OnInitDialog();
       CentreOnWorkArea();
       return focusFirstTabStop ? TRUE : FALSE;
