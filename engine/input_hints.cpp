@@ -12,16 +12,8 @@
 namespace vitkor {
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 std::string_view SkipBlanks(std::string_view text) {
-  while (!text.empty() && IsBlank(text.front())) {
+  while (!text.empty() && IsNumberBlank(text.front())) {
     text.remove_prefix(1);
   }
   return text;
@@ -70,9 +62,9 @@ std::optional<Misreading> Misread(std::string_view text) {
   if (reading.consumed == 0) {
     return because("текст не начинается с числа");
   }
-  if (IsBlank(rest.front())) {
+  if (IsNumberBlank(rest.front())) {
     const std::string_view next = SkipBlanks(rest);
-    if (IsDigit(next.front()) || next.front() == ',') {
+    if (IsDecimalDigit(next.front()) || next.front() == ',') {
       return because("пробел заканчивает число");
     }
   }

@@ -12,14 +12,6 @@
 namespace vitkor {
 namespace {
 
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool IsDigit(char c) {
-  return c >= '0' && c <= '9';
-}
-
 // The number a text starts with, rewritten in the form std::from_chars reads ("-12.5e3"), plus
 // the decimal exponent of its leading significant digit, used when from_chars reports overflow
 // or underflow, and the length of the text it took, leading blanks included.
@@ -33,7 +25,7 @@ struct LeadingNumber {
 bool ScanLeadingNumber(std::string_view text, LeadingNumber& out) {
   std::size_t i = 0;
   const std::size_t n = text.size();
-  while (i < n && IsBlank(text[i])) {
+  while (i < n && IsNumberBlank(text[i])) {
     ++i;
   }
   if (i < n && (text[i] == '+' || text[i] == '-')) {
@@ -48,7 +40,7 @@ bool ScanLeadingNumber(std::string_view text, LeadingNumber& out) {
   bool afterComma = false;
   for (; i < n; ++i) {
     const char c = text[i];
-    if (IsDigit(c)) {
+    if (IsDecimalDigit(c)) {
       ++digits;
       if (c != '0') {
         out.allZero = false;
@@ -78,14 +70,14 @@ bool ScanLeadingNumber(std::string_view text, LeadingNumber& out) {
       negativeExponent = text[j] == '-';
       ++j;
     }
-    if (j < n && IsDigit(text[j])) {
+    if (j < n && IsDecimalDigit(text[j])) {
       out.chars.push_back('e');
       if (negativeExponent) {
         out.chars.push_back('-');
       }
       // Far beyond any double, and small enough that adding the count of digits cannot overflow.
       constexpr long long kExponentClamp = 1'000'000'000'000'000'000;
-      for (; j < n && IsDigit(text[j]); ++j) {
+      for (; j < n && IsDecimalDigit(text[j]); ++j) {
         out.chars.push_back(text[j]);
         exponent = exponent >= kExponentClamp / 10
                        ? kExponentClamp

@@ -23,6 +23,14 @@ struct NumberReading {
 };
 NumberReading ReadNumber(std::string_view text);
 
+// The characters of the reading rule: the white space it skips before a number, and the digits.
+constexpr bool IsNumberBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+constexpr bool IsDecimalDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
 // Writes `value` as printf's "%.<decimals>f" would, with a comma for the decimal point and no
 // digit grouping. Correctly rounded, independent of the process locale.
 std::string FormatFixed(double value, int decimals);

@@ -7,8 +7,12 @@ class CDialog;
 
 class CWinApp {
  public:
-  CWinApp();
-  virtual ~CWinApp();
+  CWinApp() { s_instance = this; }
+  virtual ~CWinApp() {
+    if (s_instance == this) {
+      s_instance = nullptr;
+    }
+  }
   CWinApp(const CWinApp&) = delete;
   CWinApp& operator=(const CWinApp&) = delete;
 

@@ -6,70 +6,60 @@
 #include <string>
 #include <vector>
 
-#include "cli_app.h"
+#include "cli_run.h"
 
 namespace vitkor {
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun Cli(const std::vector<std::string>& args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCli(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing_support::CliRun;
+using testing_support::RunCommand;
 
 TEST(CliExactTest, JsonGivesTheCoilAsWoundAndTheModelBesideIt) {
-  EXPECT_EQ(Cli({"--exact", "--json", "square-optimal", "2250", "1"}).out,
+  EXPECT_EQ(RunCommand({"--exact", "--json", "square-optimal", "2250", "1"}).out,
             R"({"panel":"square-optimal","inductance":"2,251","unit":"мГн","turns":"225",)"
             R"("resistance":"0,88496","length":"15,0","inner":"29,13","outer":"59,13",)"
             R"("wire_length":"39,717","model_inductance":"2,259","model_unit":"мГн",)"
             R"("model_deviation":"0,4"})"
             "\n");
   // With --reference the reference is that of the coil found: the same sum.
-  EXPECT_EQ(Cli({"--json", "--reference", "round", "500", "0,5", "10", "0,5", "--exact"}).out,
-            R"({"panel":"round","inductance":"510,643","unit":"мкГн","turns":"104",)"
-            R"("resistance":"1,805","outer":"114,00","wire_length":"20,257",)"
-            R"("model_inductance":"1,222","model_unit":"мГн","model_deviation":"139,2",)"
-            R"("reference_inductance":"510,643","reference_unit":"мкГн",)"
-            R"("reference_deviation":"0,0"})"
-            "\n");
+  EXPECT_EQ(
+      RunCommand({"--json", "--reference", "round", "500", "0,5", "10", "0,5", "--exact"}).out,
+      R"({"panel":"round","inductance":"510,643","unit":"мкГн","turns":"104",)"
+      R"("resistance":"1,805","outer":"114,00","wire_length":"20,257",)"
+      R"("model_inductance":"1,222","model_unit":"мГн","model_deviation":"139,2",)"
+      R"("reference_inductance":"510,643","reference_unit":"мкГн",)"
+      R"("reference_deviation":"0,0"})"
+      "\n");
 }
 
 TEST(CliExactTest, PlainOutputAddsTheModelLines) {
-  const CliRun run = Cli({"--exact", "square", "100", "1", "10", "50"});
+  const CliRun run = RunCommand({"--exact", "square", "100", "1", "10", "50"});
   EXPECT_EQ(run.status, kExitOk);
   EXPECT_EQ(run.out,
             "inductance: 141,783 мкГн\nturns: 200\nresistance: 0,24955\nouter: 18,00\n"
             "wire_length: 11,200\nmodel_inductance: 106,689 мкГн\nmodel_deviation: -24,8 %\n");
   // Without --exact nothing of it.
-  EXPECT_EQ(Cli({"square", "100", "1", "10", "50"}).out.find("model_"), std::string::npos);
+  EXPECT_EQ(RunCommand({"square", "100", "1", "10", "50"}).out.find("model_"), std::string::npos);
 }
 
 TEST(CliExactTest, CsvCarriesTheModelColumnsAfterTheResults) {
-  EXPECT_EQ(Cli({"--csv", "--exact", "round", "500", "0,5", "10", "0,5"}).out,
+  EXPECT_EQ(RunCommand({"--csv", "--exact", "round", "500", "0,5", "10", "0,5"}).out,
             "\xEF\xBB\xBFpanel;required;wire;inner;length;inductance;unit;turns;resistance;outer;"
             "wire_length;model_inductance;model_unit;model_deviation;error\r\n"
             "round;500;0,5;10;0,5;510,643;мкГн;104;1,805;114,00;20,257;1,222;мГн;139,2;\r\n");
   const std::string refused =
-      Cli({"--batch", "--csv", "--exact", "--reference"}, "round-optimal\t1e10\t1\n").out;
+      RunCommand({"--batch", "--csv", "--exact", "--reference"}, "round-optimal\t1e10\t1\n").out;
   const std::string row = refused.substr(refused.find("\r\n") + 2);
   EXPECT_EQ(std::count(row.begin(), row.end(), ';'), 18) << row;  // 19 columns, as the header
 }
 
 TEST(CliExactTest, TooLargeForTheSumIsRefusedWithStatusTwo) {
-  const CliRun run = Cli({"--exact", "round-optimal", "1e10", "1"});
+  const CliRun run = RunCommand({"--exact", "round-optimal", "1e10", "1"});
   EXPECT_EQ(run.status, kExitRefused);
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("слишком велика для точного расчета по виткам"), std::string::npos);
   EXPECT_NE(run.err.find("без --exact"), std::string::npos);
-  EXPECT_EQ(Cli({"round-optimal", "1e10", "1"}).status, kExitOk);
+  EXPECT_EQ(RunCommand({"round-optimal", "1e10", "1"}).status, kExitOk);
 }
 
 // Every line of a batch is pressed exactly; the answers come in the input's order whatever the
@@ -85,9 +75,9 @@ TEST(CliExactTest, BatchOnOneOrManyThreadsGivesTheSameAnswers) {
       input += line;
     }
   }
-  const CliRun one = Cli({"--batch", "--exact", "--jobs", "1"}, input);
-  const CliRun four = Cli({"--batch", "--exact", "--jobs", "4"}, input);
-  const CliRun all = Cli({"--batch", "--exact"}, input);
+  const CliRun one = RunCommand({"--batch", "--exact", "--jobs", "1"}, input);
+  const CliRun four = RunCommand({"--batch", "--exact", "--jobs", "4"}, input);
+  const CliRun all = RunCommand({"--batch", "--exact"}, input);
   EXPECT_EQ(one.status, kExitRefused);
   EXPECT_EQ(four.status, kExitRefused);
   EXPECT_EQ(four.out, one.out);
@@ -104,14 +94,15 @@ TEST(CliExactTest, BatchOnOneOrManyThreadsGivesTheSameAnswers) {
   EXPECT_NE(got[5].find("слишком велика"), std::string::npos) << got[5];
   EXPECT_EQ(got[9], got[1]);
   // A model batch on many threads is the model batch on one.
-  EXPECT_EQ(Cli({"--batch", "--jobs=3"}, input).out, Cli({"--batch", "--jobs", "1"}, input).out);
+  EXPECT_EQ(RunCommand({"--batch", "--jobs=3"}, input).out,
+            RunCommand({"--batch", "--jobs", "1"}, input).out);
 }
 
 TEST(CliExactTest, JobsNeedsAPositiveCountAndABatch) {
-  EXPECT_EQ(Cli({"--batch", "--jobs", "0"}).status, kExitUsage);
-  EXPECT_EQ(Cli({"--batch", "--jobs", "many"}).status, kExitUsage);
-  EXPECT_EQ(Cli({"--jobs", "2", "round-optimal", "2250", "1"}).status, kExitUsage);
-  const std::string help = Cli({"--help"}).out;
+  EXPECT_EQ(RunCommand({"--batch", "--jobs", "0"}).status, kExitUsage);
+  EXPECT_EQ(RunCommand({"--batch", "--jobs", "many"}).status, kExitUsage);
+  EXPECT_EQ(RunCommand({"--jobs", "2", "round-optimal", "2250", "1"}).status, kExitUsage);
+  const std::string help = RunCommand({"--help"}).out;
   EXPECT_NE(help.find("--exact"), std::string::npos);
   EXPECT_NE(help.find("--jobs"), std::string::npos);
 }

@@ -1,5 +1,5 @@
 // vitkor-cli: plain, JSON and batch output, exit statuses and argument handling.
-#include "cli_app.h"
+#include "cli_run.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +11,8 @@
 namespace vitkor {
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun RunCommand(const std::vector<std::string>& args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  const int status = RunCli(args, in, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing_support::CliRun;
+using testing_support::RunCommand;
 
 TEST(CliTest, PlainOutputInResultOrder) {
   const CliRun sized = RunCommand({"round-optimal", "2250", "1"});

@@ -7,16 +7,6 @@
 
 namespace vitkor {
 
-CWinApp::CWinApp() {
-  s_instance = this;
-}
-
-CWinApp::~CWinApp() {
-  if (s_instance == this) {
-    s_instance = nullptr;
-  }
-}
-
 int AfxWinMain(int argc, char** argv) {
   QApplication application(argc, argv);
   CWinApp* app = CWinApp::Instance();

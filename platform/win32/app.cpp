@@ -8,16 +8,6 @@
 
 namespace vitkor {
 
-CWinApp::CWinApp() {
-  s_instance = this;
-}
-
-CWinApp::~CWinApp() {
-  if (s_instance == this) {
-    s_instance = nullptr;
-  }
-}
-
 int AfxWinMain(int, char**) {
   INITCOMMONCONTROLSEX controls{};
   controls.dwSize = sizeof controls;
