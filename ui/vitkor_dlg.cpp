@@ -176,10 +176,10 @@ void CVitkorDlg::ShowModelValue(Panel panel, const PressResult& result) {
 }
 
 std::string ReferenceToolTip(const ReferenceInductance& reference, double modelHenries) {
-  const ReferenceTexts texts = FormatReference(reference, modelHenries);
   if (!reference.computed) {
     return "По виткам не рассчитывается: " + reference.reason;
   }
+  const ReferenceTexts texts = FormatReference(reference, modelHenries);
   std::string text = "По виткам: " + texts.inductance + " " + texts.unit + " (" +
                      SignedPercent(texts.deviation) + ")";
   if (ModelInaccurate(reference, modelHenries)) {
