@@ -6,7 +6,7 @@
 
 namespace vitkor::panel_quadrature {
 
-// Gauss–Legendre panels of 16 and 12 nodes: the nodes and weights on [−1, 1], increasing,
+// Gauss–Legendre panels of 16, 12 and 6 nodes: the nodes and weights on [−1, 1], increasing,
 // and for node i the j-th end correction of its Lagrange polynomial ℓ_i,
 // B_2j(½)/(2j)! × (ℓ_i^(2j−1)(1) − ℓ_i^(2j−1)(−1)), in row j − 1; the rest vanish.
 inline constexpr double kNode16[16] = {
@@ -73,6 +73,18 @@ inline constexpr double kEndCorrection12[5][12] = {
     {-0x1.703c29a4777a9p+1, 0x1.1d6169eabacf8p+3, -0x1.bc1097247321dp+3, 0x1.e4026bc322f42p+3,
      -0x1.755d11f3df679p+3, 0x1.1831bba72548ep+2, 0x1.1831bba72548ep+2, -0x1.755d11f3df679p+3,
      0x1.e4026bc322f42p+3, -0x1.bc1097247321dp+3, 0x1.1d6169eabacf8p+3, -0x1.703c29a4777a9p+1},
+};
+inline constexpr double kNode6[6] = {
+    -0x1.dd6ca4e80a01ep-1, -0x1.528a09655c95ep-1, -0x1.e8b12d03675c5p-3, 0x1.e8b12d03675c5p-3,
+    0x1.528a09655c95ep-1, 0x1.dd6ca4e80a01ep-1};
+inline constexpr double kWeight6[6] = {
+    0x1.5edf601e2dbf8p-3, 0x1.716b7b5794c1cp-2, 0x1.df24d499545e8p-2, 0x1.df24d499545e8p-2,
+    0x1.716b7b5794c1cp-2, 0x1.5edf601e2dbf8p-3};
+inline constexpr double kEndCorrection6[2][6] = {
+    {-0x1.6dd0b45d391f2p-2, 0x1.16a4db61b16e5p-1, -0x1.7ef204cc537b1p-3, -0x1.7ef204cc537b1p-3,
+     0x1.16a4db61b16e5p-1, -0x1.6dd0b45d391f2p-2},
+    {0x1.541925a9e36fep-4, -0x1.6b5f154ddffd8p-3, 0x1.82a504f1dc8b2p-4, 0x1.82a504f1dc8b2p-4,
+     -0x1.6b5f154ddffd8p-3, 0x1.541925a9e36fep-4},
 };
 
 // Discrete Gauss rules of 8 nodes: for a panel of L whole terms (L one of

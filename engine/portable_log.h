@@ -1,4 +1,5 @@
-// A fast natural logarithm from IEEE basic operations only, for the sums over thousands of turns.
+// A fast natural logarithm from IEEE basic operations only, for the sums over thousands of turns,
+// and Grover's inverse hyperbolic sine on it.
 #pragma once
 
 namespace vitkor {
@@ -14,5 +15,14 @@ double PortableLog(double x);
 // log(1 + t) for t > −1 within a few units in the last place, also where 1 + t rounds: the
 // logarithm of the rounded 1 + t scaled by t over its own excess (Goldberg's compensation).
 double PortableLog1p(double t);
+
+// u·asinh(u/d) of Grover's function for parallel filaments, g(u) = u·asinh(u/d) − √(u² + d²),
+// given u ≥ 0, d > 0 and root = √(u² + d²): asinh(u/d) = ln(1 + u·(root + d + u)/((root + d)·d)),
+// whose excess over 1 is formed without cancellation, so that filaments far apart (u ≪ d), where
+// asinh(u/d) ≈ u/d, keep its relative precision.
+inline double ArcSinhTimes(double magnitude, double root, double d) {
+  const double rootPlusD = root + d;
+  return magnitude * PortableLog1p(magnitude * (rootPlusD + magnitude) / (rootPlusD * d));
+}
 
 }  // namespace vitkor

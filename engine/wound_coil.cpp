@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "elliptic.h"
+#include "layer_series.h"
 #include "panel_quadrature.h"
 #include "portable_log.h"
 
@@ -21,15 +22,6 @@ constexpr double kMillimetre = 1e-3;
 
 // The second-order constant of a solid ring's self-inductance at DC (RoundRingSelf).
 constexpr double kRingSelfSecondOrder = 0.158;
-
-// u·asinh(u/d) of Grover's function for parallel filaments, g(u) = u·asinh(u/d) − √(u² + d²),
-// given u ≥ 0, u² and root = √(u² + d²): asinh(u/d) = ln(1 + u·(root + d + u)/((root + d)·d)),
-// whose excess over 1 is formed without cancellation, so that filaments far apart (u ≪ d), where
-// asinh(u/d) ≈ u/d, keep its relative precision.
-double ArcSinhTerm(double magnitude, double root, double d) {
-  const double rootPlusD = root + d;
-  return magnitude * PortableLog1p(magnitude * (rootPlusD + magnitude) / (rootPlusD * d));
-}
 
 // M of two coaxial filaments and, from the same mean, the first-order change of two solid rings'
 // DC currents, whose density ∝ 1/r shifts each current's centre inward by rho²/4r.
@@ -98,7 +90,7 @@ class ParallelPair {
     const double sumRoot = std::sqrt(m_sumSquare + d * d);
     const double differenceRoot = std::sqrt(m_differenceSquare + d * d);
     return kMu0 / (2 * std::numbers::pi) *
-           (ArcSinhTerm(m_sum, sumRoot, d) - ArcSinhTerm(m_difference, differenceRoot, d) -
+           (ArcSinhTimes(m_sum, sumRoot, d) - ArcSinhTimes(m_difference, differenceRoot, d) -
             m_product / (sumRoot + differenceRoot));
   }
 
@@ -183,6 +175,11 @@ constexpr LegendrePanel<16> kPanel16{panel_quadrature::kNode16, panel_quadrature
 // interpolate it to about (5 + √24)^−12 ≈ 1e-12.
 constexpr LegendrePanel<12> kPanel12{panel_quadrature::kNode12, panel_quadrature::kWeight12,
                                      panel_quadrature::kEndCorrection12};
+// For a panel whose nearest singular point lies 32 times its length or more before it: 6 nodes,
+// about (65 + √4224)^−6 ≈ 2e-13.
+constexpr LegendrePanel<6> kPanel6{panel_quadrature::kNode6, panel_quadrature::kWeight6,
+                                   panel_quadrature::kEndCorrection6};
+constexpr double kFarPanel = 32;  // the distance, in lengths, from which kPanel6 takes a panel
 
 // The shortest stretch a Gauss–Legendre panel takes, half as many terms again as it evaluates.
 constexpr double kShortestPanel = 24;
@@ -235,26 +232,43 @@ bool IsRuleLength(double terms) {
   return rule >= 0 && kDiscreteLength[static_cast<std::size_t>(rule)] == terms;
 }
 
+// A sum over the first terms of a range, and the first term it leaves out.
+struct PartialSum {
+  double sum;
+  double next;  // +∞ when the whole range is summed
+};
+constexpr double kWholeRange = std::numeric_limits<double>::infinity();
+
 // Σ f(x) for x = first, first + 1, … ≤ last. `reach(start)`: how long a panel beginning at
 // `start` may be, its distance to f's nearest singular point (growing with start). Panels begin
 // at `smoothFrom` at the earliest; before it the terms are added one by one. A fractional `last`
-// is only met where a panel reaches it, and extends the sum smoothly.
+// is only met where a panel reaches it, and extends the sum smoothly. The sum stops at the first
+// panel boundary from `stopAt` on that leaves a panel's length or more before `last`.
 template <class F, class R>
-double GradedSum(const F& f, double first, double last, const R& reach,
-                 double smoothFrom = -std::numeric_limits<double>::infinity()) {
+PartialSum GradedSumUntil(const F& f, double first, double last, const R& reach, double smoothFrom,
+                          double stopAt) {
   const double end = last + 0.5;
   const bool wholeEnd = last == std::floor(last);
   double total = 0;
   double x = first;
   while (x <= last) {
+    if (x >= stopAt && x <= last - kShortestPanel) {
+      return {total, x};
+    }
     const double start = x - 0.5;
     const double remaining = end - start;
     const double allowed = start < smoothFrom ? 0 : reach(start);
-    if (remaining <= allowed && remaining >= kShortestPanel &&
-        !(wholeEnd && IsRuleLength(remaining))) {
+    if (allowed >= kFarPanel * remaining && remaining > std::size(kPanel6.node)) {
+      // The rest in one panel far from f's singular points.
+      return {total + PanelSum(f, start, end, kPanel6), kWholeRange};
+    }
+    if (remaining <= allowed && !(wholeEnd && IsRuleLength(remaining))) {
       // The rest in one panel; a discrete rule would take two or more.
-      return total + (allowed >= 2 * remaining ? PanelSum(f, start, end, kPanel12)
-                                               : PanelSum(f, start, end, kPanel16));
+      if (remaining >= kShortestPanel) {
+        return {total + (allowed >= 2 * remaining ? PanelSum(f, start, end, kPanel12)
+                                                  : PanelSum(f, start, end, kPanel16)),
+                kWholeRange};
+      }
     }
     // A discrete rule, leaving whole terms for another rule or, before a fractional end, a
     // Gauss–Legendre panel's worth.
@@ -278,7 +292,13 @@ double GradedSum(const F& f, double first, double last, const R& reach,
     total += DiscretePanelSum(f, x, rule);
     x += kDiscreteLength[static_cast<std::size_t>(rule)];
   }
-  return total;
+  return {total, kWholeRange};
+}
+
+template <class F, class R>
+double GradedSum(const F& f, double first, double last, const R& reach,
+                 double smoothFrom = -std::numeric_limits<double>::infinity()) {
+  return GradedSumUntil(f, first, last, reach, smoothFrom, kWholeRange).sum;
 }
 
 }  // namespace
@@ -294,6 +314,7 @@ double FastWoundHenries(const Winding& winding, std::int32_t layers) {
   // Radius (or half-side) of layer p, in m, and in pitches: its distance from the axis.
   const auto size = [&](double p) { return (innerHalf + (p + 0.5) * w) * kMillimetre; };
   const double innerInPitches = innerHalf / w;
+  const double copperInPitches = winding.copperDiameter / (2 * w);
   const auto fromAxis = [&](double start) { return innerInPitches + start + 0.5; };
 
   // The whole sum is Σ over the layer offset d ∈ [0, m) and the axial offset k ∈ [0, n) of
@@ -313,7 +334,20 @@ double FastWoundHenries(const Winding& winding, std::int32_t layers) {
     }
     const double z = k * pitch;
     const auto mutual = [&](double p) { return TurnPair(shape, size(p), size(p + d), rho).At(z); };
-    return GradedSum(mutual, 0, m - 1 - d, reach);
+    // The pairs by panels up to where their mean size reaches the series' range, and the rest
+    // in closed form.
+    const double last = m - 1 - d;
+    const double meanOfFirst = innerInPitches + 0.5 + d / 2;  // layers 0 and d, in pitches
+    const PartialSum near = GradedSumUntil(mutual, 0, last, reach, -kWholeRange,
+                                           SeriesFrom(d, k) - meanOfFirst);
+    if (near.next > last) {
+      return near.sum;
+    }
+    const double from = meanOfFirst + near.next;
+    const MeanSizeSeries far = shape == CoilShape::Round
+                                   ? RoundPairSeries(d, k, copperInPitches, from)
+                                   : SquarePairSeries(d, k, from);
+    return near.sum + kMu0 * pitch * SumOverMeanSizes(far, from, meanOfFirst + last);
   };
   // T is smooth in d while the sum over p ends with a panel, at least a panel's length after the
   // layers near the axis that it adds one by one; the larger offsets (few pairs of layers) are

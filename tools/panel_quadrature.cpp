@@ -26,9 +26,9 @@
 
 namespace {
 
-// The Gauss–Legendre panels' node counts: 16, and 12 for panels twice as far from their nearest
-// singular point.
-constexpr int kPanelNodes[] = {16, 12};
+// The Gauss–Legendre panels' node counts: 16, 12 for panels twice as far from their nearest
+// singular point, and 6 for panels 32 times as far.
+constexpr int kPanelNodes[] = {16, 12, 6};
 constexpr mpfr_prec_t kBits = 256;
 
 constexpr int kDiscreteNodes = 8;
@@ -460,7 +460,7 @@ int main() {
       "//   build/dev/tools/panel_quadrature >engine/panel_quadrature.h\n"
       "#pragma once\n\n"
       "namespace vitkor::panel_quadrature {\n\n"
-      "// Gauss–Legendre panels of 16 and 12 nodes: the nodes and weights on [−1, 1], increasing,\n"
+      "// Gauss–Legendre panels of 16, 12 and 6 nodes: the nodes and weights on [−1, 1], increasing,\n"
       "// and for node i the j-th end correction of its Lagrange polynomial ℓ_i,\n"
       "// B_2j(½)/(2j)! × (ℓ_i^(2j−1)(1) − ℓ_i^(2j−1)(−1)), in row j − 1; the rest vanish.\n",
       static_cast<int>(kBits));
