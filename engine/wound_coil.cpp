@@ -72,6 +72,17 @@ class RingPair {
   double m_sectionScale;
 };
 
+// Grover's g(v) = v·asinh(v/d) − √(v² + d²) of two filaments' half-difference v at distance d, as
+// its two parts: what the pairs of one half-difference at one distance share.
+struct HalfDifference {
+  double arcSinhTerm;  // v·asinh(v/d)
+  double root;         // √(v² + d²)
+};
+HalfDifference HalfDifferenceAt(double v, double d) {
+  const double root = std::sqrt(v * v + d * d);
+  return {ArcSinhTimes(v, root, d), root};
+}
+
 // Two parallel straight filaments of lengths l1, l2 whose midpoints face each other, at any
 // distance: M = μ0/(2π)·[g(u) − g(v)], u = (l1 + l2)/2 and v = (l1 − l2)/2, what depends on the
 // lengths alone computed once. The roots' difference is taken as (u² − v²)/(√(u² + d²) +
@@ -83,54 +94,74 @@ class ParallelPair {
       : m_sum(std::abs((l1 + l2) / 2)),
         m_sumSquare((l1 + l2) / 2 * ((l1 + l2) / 2)),
         m_difference(std::abs((l1 - l2) / 2)),
-        m_differenceSquare((l1 - l2) / 2 * ((l1 - l2) / 2)),
         m_product(l1 * l2) {}
 
-  double At(double d) const {
+  double At(double d) const { return At(d, DifferenceAt(d)); }
+  HalfDifference DifferenceAt(double d) const { return HalfDifferenceAt(m_difference, d); }
+
+  // At distance d, given g(v)'s parts there.
+  double At(double d, const HalfDifference& difference) const {
     const double sumRoot = std::sqrt(m_sumSquare + d * d);
-    const double differenceRoot = std::sqrt(m_differenceSquare + d * d);
     return kMu0 / (2 * std::numbers::pi) *
-           (ArcSinhTimes(m_sum, sumRoot, d) - ArcSinhTimes(m_difference, differenceRoot, d) -
-            m_product / (sumRoot + differenceRoot));
+           (ArcSinhTimes(m_sum, sumRoot, d) - difference.arcSinhTerm -
+            m_product / (sumRoot + difference.root));
   }
 
  private:
   double m_sum;
   double m_sumSquare;
   double m_difference;
-  double m_differenceSquare;
   double m_product;
 };
 
-// The inductance between two turns of copper radius rho and sizes s1, s2 (radii or half-sides)
-// at any axial distance z: coaxial rings, or coaxial squares (same sides add, opposite sides
-// subtract, perpendicular sides contribute nothing; a straight wire carries a uniform current,
-// whose mean over two sections of the filaments' logarithm is the centres' value).
-class TurnPair {
+// Two coaxial squares of half-sides s1, s2 at any axial distance z: same sides add, opposite
+// sides subtract, perpendicular sides contribute nothing (a straight wire carries a uniform
+// current, whose mean over two sections of the filaments' logarithm is the centres' value).
+class SquarePair {
  public:
-  TurnPair(CoilShape shape, double s1, double s2, double rho)
-      : m_shape(shape),
-        m_rings(s1, s2, rho),
-        m_sides(2 * s1, 2 * s2),
+  SquarePair(double s1, double s2)
+      : m_sides(2 * s1, 2 * s2),
         m_sameSquare((s1 - s2) * (s1 - s2)),
         m_oppositeSquare((s1 + s2) * (s1 + s2)) {}
 
   double At(double z) const {
-    if (m_shape == CoilShape::Round) {
-      const RingParts parts = m_rings.At(z);
-      return parts.filaments + parts.sections;
-    }
     const double same = std::sqrt(m_sameSquare + z * z);
+    return At(z, same, m_sides.DifferenceAt(same));
+  }
+
+  // At z, given the same sides' distance and their half-difference's parts of g there, which
+  // every pair of layers of one offset shares.
+  double At(double z, double same, const HalfDifference& sameDifference) const {
     const double opposite = std::sqrt(m_oppositeSquare + z * z);
-    return 4 * (m_sides.At(same) - m_sides.At(opposite));
+    return 4 * (m_sides.At(same, sameDifference) - m_sides.At(opposite));
+  }
+
+ private:
+  ParallelPair m_sides;
+  double m_sameSquare;
+  double m_oppositeSquare;
+};
+
+double RingsAt(const RingPair& rings, double z) {
+  const RingParts parts = rings.At(z);
+  return parts.filaments + parts.sections;
+}
+
+// The inductance between two turns of copper radius rho and sizes s1, s2 (radii or half-sides)
+// at any axial distance z: coaxial rings or coaxial squares.
+class TurnPair {
+ public:
+  TurnPair(CoilShape shape, double s1, double s2, double rho)
+      : m_shape(shape), m_rings(s1, s2, rho), m_squares(s1, s2) {}
+
+  double At(double z) const {
+    return m_shape == CoilShape::Round ? RingsAt(m_rings, z) : m_squares.At(z);
   }
 
  private:
   CoilShape m_shape;
   RingPair m_rings;
-  ParallelPair m_sides;
-  double m_sameSquare;
-  double m_oppositeSquare;
+  SquarePair m_squares;
 };
 
 double TurnSelf(CoilShape shape, double size, double rho) {
@@ -333,21 +364,30 @@ double FastWoundHenries(const Winding& winding, std::int32_t layers) {
       return GradedSum(own, 0, m - 1, reach);
     }
     const double z = k * pitch;
-    const auto mutual = [&](double p) { return TurnPair(shape, size(p), size(p + d), rho).At(z); };
     // The pairs by panels up to where their mean size reaches the series' range, and the rest
     // in closed form.
     const double last = m - 1 - d;
     const double meanOfFirst = innerInPitches + 0.5 + d / 2;  // layers 0 and d, in pitches
-    const PartialSum near = GradedSumUntil(mutual, 0, last, reach, -kWholeRange,
-                                           SeriesFrom(d, k) - meanOfFirst);
-    if (near.next > last) {
-      return near.sum;
+    const auto nearAndFar = [&](const auto& mutual) {
+      const PartialSum near = GradedSumUntil(mutual, 0, last, reach, -kWholeRange,
+                                             SeriesFrom(d, k) - meanOfFirst);
+      if (near.next > last) {
+        return near.sum;
+      }
+      const double from = meanOfFirst + near.next;
+      const MeanSizeSeries far = shape == CoilShape::Round
+                                     ? RoundPairSeries(d, k, copperInPitches, from)
+                                     : SquarePairSeries(d, k, from);
+      return near.sum + kMu0 * pitch * SumOverMeanSizes(far, from, meanOfFirst + last);
+    };
+    if (shape == CoilShape::Round) {
+      return nearAndFar([&](double p) { return RingsAt(RingPair(size(p), size(p + d), rho), z); });
     }
-    const double from = meanOfFirst + near.next;
-    const MeanSizeSeries far = shape == CoilShape::Round
-                                   ? RoundPairSeries(d, k, copperInPitches, from)
-                                   : SquarePairSeries(d, k, from);
-    return near.sum + kMu0 * pitch * SumOverMeanSizes(far, from, meanOfFirst + last);
+    const double offset = d * pitch;
+    const double same = std::sqrt(offset * offset + z * z);
+    const HalfDifference sameDifference = HalfDifferenceAt(offset, same);
+    return nearAndFar(
+        [&](double p) { return SquarePair(size(p), size(p + d)).At(z, same, sameDifference); });
   };
   // T is smooth in d while the sum over p ends with a panel, at least a panel's length after the
   // layers near the axis that it adds one by one; the larger offsets (few pairs of layers) are
