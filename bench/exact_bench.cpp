@@ -84,6 +84,8 @@ const ReferenceCase kReferenceCases[] = {
     {"round layers 15 H, 21600 turns", PanelRound, {"15000000", "0,1", "20", "10"}},
     {"round layers on no bore, 0,1 mm", PanelRound, {"1e9", "0,1", "0", "10"}},
     {"round layers on no bore, 2,1e9 turns", PanelRound, {"7e17", "0,01", "0", "463,4"}},
+    {"square layers on no bore, 1,2e7 turns", PanelSquare, {"1e13", "0,01", "0", "463,4"}},
+    {"square layers on no bore, 2,1e9 turns", PanelSquare, {"7e17", "0,01", "0", "463,4"}},
     {"round sizing, 1,9e9 turns", PanelRoundOptimal, {"4e18", "0,01"}},
     {"square sizing, 2,1e9 turns", PanelSquareOptimal, {"6e18", "0,01"}},
 };
