@@ -36,7 +36,7 @@ void BM_ExactPressDefaults(benchmark::State& state) {
 BENCHMARK(BM_ExactPressDefaults)->DenseRange(0, 3)->ArgName("panel")->Unit(benchmark::kMillisecond);
 
 // 1 H with 1 mm wire (2550 and 2756 turns), coils of tens of thousands to millions of turns, the
-// largest the model designs (about 2^31 turns), a search of many steps and one whose coil lies
+// largest the model designs (about 2^31 turns, on a bore and on none), a search of many steps and one whose coil lies
 // within the fast sum's error of the requirement, and inputs the search refuses after 500 000
 // steps of a coil kilometres wide.
 struct LargeCase {
@@ -55,6 +55,8 @@ const LargeCase kLargeCases[] = {
     {"round sizing 1e13 µH, 1,5 million turns", PanelRoundOptimal, {"1e13", "1"}},
     {"round sizing, 1,9e9 turns", PanelRoundOptimal, {"4e18", "0,01"}},
     {"square sizing, 2,1e9 turns", PanelSquareOptimal, {"6e18", "0,01"}},
+    {"round layers on no bore, 2,1e9 turns", PanelRound, {"7e17", "0,01", "0", "463,4"}},
+    {"square layers on no bore, 2,0e9 turns", PanelSquare, {"7e17", "0,01", "0", "463,4"}},
     {"91 522 steps of 4 turns of 2 m wire", PanelRoundOptimal, {"202", "2052,0"}},
     {"a near tie on 2,6e8 turns of 41 mm wire", PanelRoundOptimal, {"11e19", "41"}},
     {"refused after 500000 steps, round 1e8 5e8", PanelRoundOptimal, {"1e8", "5e8"}},
