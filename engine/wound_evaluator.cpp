@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <vector>
 
 #include "coil_evaluators.h"
 #include "correctly_rounded.h"
@@ -18,8 +19,19 @@ constexpr double kNotEvaluated = std::numeric_limits<double>::quiet_NaN();
 // The model's growth along the grid is measured over this relative change of the mean size.
 constexpr double kModelSlopeStep = 0.01;
 
-// Power-law steps on the model from a single sample to the guess (each two model evaluations).
+// Power-law steps on the model from a sample to the guess (each two model evaluations).
 constexpr int kModelGuessSteps = 4;
+
+// Guesses a probe may sum around before the press goes on (each one or two sums).
+constexpr int kProbeRounds = 8;
+
+// x^y for any finite y: the power laws below extrapolate as well as interpolate.
+double PowerOf(double x, double y) {
+  if (y == 0) {
+    return 1;
+  }
+  return y > 0 ? CorrectlyRoundedPow(x, y) : 1 / CorrectlyRoundedPow(x, -y);
+}
 
 double MicroHenries(double henries) {
   return henries * 1000000;
@@ -33,6 +45,14 @@ double TieMargin(double required) {
 
 bool NearTie(double henries, double required) {
   return std::abs(MicroHenries(henries) - required) <= TieMargin(required);
+}
+
+// The position where the power law L ∝ x^α through two samples meets `required` (µH).
+double PowerLawGuess(const std::pair<double, double>& a, const std::pair<double, double>& b,
+                     double required) {
+  const double share = CorrectlyRoundedLog(required / MicroHenries(a.second)) /
+                       CorrectlyRoundedLog(b.second / a.second);
+  return a.first * PowerOf(b.first / a.first, share);
 }
 
 }  // namespace
@@ -173,46 +193,73 @@ double WoundEvaluator::ModelAt(const WorkRecord& record, double position) const 
   return model.m_inductance;
 }
 
+double WoundEvaluator::LayersTheModelHolds(const WorkRecord& record) const {
+  const double perLayer = WholeCount(record.m_length / record.m_wirePitch).value_or(1);
+  return std::floor(std::numeric_limits<std::int32_t>::max() / std::max(perLayer, 1.0));
+}
+
+bool WoundEvaluator::ModelHolds(const WorkRecord& record, double position) const {
+  return !m_boreGiven || position <= LayersTheModelHolds(record);
+}
+
+double WoundEvaluator::ModelGuess(const WorkRecord& record, double position,
+                                  const std::vector<Sample>& anchors, double reach) const {
+  // Where the model times the sums' ratio to it meets the requirement: that ratio barely changes
+  // along a series, while the growth does. The ratio is the first anchor's, or the power law
+  // through both; the growth L ∝ x^α is measured on the model (cheap, and shaped like the sum)
+  // at each power-law step's start. The model's turns are whole, so on a given bore it is
+  // measured over one layer, from whole layer counts.
+  const double required = record.m_requiredInductance;
+  const auto ratioAt = [&](const Sample& s) { return MicroHenries(s.second) / ModelAt(record, s.first); };
+  const Sample& at = anchors.front();
+  const double ratio = ratioAt(at);
+  double trend = 0;  // β of the ratio ∝ x^β
+  if (anchors.size() > 1) {
+    trend = CorrectlyRoundedLog(ratioAt(anchors[1]) / ratio) /
+            CorrectlyRoundedLog(anchors[1].first / at.first);
+    if (!std::isfinite(trend)) {
+      trend = 0;
+    }
+  }
+  double guess = std::numeric_limits<double>::quiet_NaN();
+  double from = at.first;
+  double modelThere = ModelAt(record, from);
+  for (int step = 0; step < kModelGuessSteps; ++step) {
+    const double further = m_boreGiven ? from + 1 : from * (1 + kModelSlopeStep);
+    double alpha = CorrectlyRoundedLog(ModelAt(record, further) / modelThere) /
+                   CorrectlyRoundedLog(further / from);
+    if (!(alpha > 0 && std::isfinite(alpha))) {
+      alpha = 1;
+    }
+    const bool trending = trend != 0 && alpha + trend > 0;
+    const double growth = trending ? alpha + trend : alpha;
+    const double ratioThere = ratio * PowerOf(from / at.first, trending ? trend : 0);
+    guess = from * PowerOf(required / (modelThere * ratioThere), 1 / growth);
+    const double next = m_boreGiven ? std::round(guess) : guess;
+    if (step + 1 == kModelGuessSteps || next == from ||
+        !(std::abs(next - position) <= reach && next >= (m_boreGiven ? 1 : 0))) {
+      break;
+    }
+    const double modelNext = ModelAt(record, next);
+    if (!(modelNext > 0 && std::isfinite(modelNext))) {
+      break;
+    }
+    from = next;
+    modelThere = modelNext;
+  }
+  return guess;
+}
+
 double WoundEvaluator::Guess(const WorkRecord& record, double position) {
   const double required = record.m_requiredInductance;
   // No search goes farther than its cap of steps.
   const double reach = static_cast<double>(kEvaluationCap) * (m_boreGiven ? 1 : kGridStep);
   double guess = std::numeric_limits<double>::quiet_NaN();
   if (m_samples.size() == 1) {
-    // Where the model, scaled to the sample, meets the requirement: the sum's ratio to the model
-    // barely changes along a series, while its growth does. Found by power-law steps L ∝ x^α,
-    // α measured on the model (cheap, and shaped like the sum) at each step's start; the
-    // model's turns are whole, so on a given bore it is measured over one layer, from whole
-    // layer counts.
-    const auto& [at, henries] = *m_samples.begin();
-    double from = at;
-    double modelThere = ModelAt(record, at);
-    const double target = modelThere * (required / MicroHenries(henries));
-    for (int step = 0; step < kModelGuessSteps; ++step) {
-      const double further = m_boreGiven ? from + 1 : from * (1 + kModelSlopeStep);
-      double alpha = CorrectlyRoundedLog(ModelAt(record, further) / modelThere) /
-                     CorrectlyRoundedLog(further / from);
-      if (!(alpha > 0 && std::isfinite(alpha))) {
-        alpha = 1;
-      }
-      guess = from * CorrectlyRoundedPow(target / modelThere, 1 / alpha);
-      const double next = m_boreGiven ? std::round(guess) : guess;
-      if (step + 1 == kModelGuessSteps || next == from ||
-          !(std::abs(next - position) <= reach && next >= (m_boreGiven ? 1 : 0))) {
-        break;
-      }
-      const double modelNext = ModelAt(record, next);
-      if (!(modelNext > 0 && std::isfinite(modelNext))) {
-        break;
-      }
-      from = next;
-      modelThere = modelNext;
-    }
+    guess = ModelGuess(record, position, {*m_samples.begin()}, reach);
   } else {
-    // The power law through the two samples nearest the requirement, one on each side when there
-    // are both: exact where L ∝ x^α, as it nearly is along either series.
-    // The sample before the first one after the lowest whose sum exceeds the requirement, or
-    // the last.
+    // The samples either side of the crossing: the one before the first after the lowest whose
+    // sum exceeds the requirement, or the last two.
     const std::set<double>& above = PositionsAbove(required);
     const auto crossing = above.upper_bound(m_samples.begin()->first);
     auto first =
@@ -221,9 +268,28 @@ double WoundEvaluator::Guess(const WorkRecord& record, double position) {
       --first;
     }
     const auto second = std::next(first);
-    const double share = CorrectlyRoundedLog(required / MicroHenries(first->second)) /
-                         CorrectlyRoundedLog(second->second / first->second);
-    guess = first->first * CorrectlyRoundedPow(second->first / first->first, share);
+    // The two samples around them nearest the requirement, which a far sample would only mislead:
+    // the model times the sums' ratio to it through both, where the model holds there, or the
+    // sums' own power law L ∝ x^α (exact where L ∝ x^α, as it nearly is along either series).
+    std::vector<Sample> nearest;
+    const auto from = first == m_samples.begin() ? first : std::prev(first);
+    const auto to = std::next(second) == m_samples.end() ? m_samples.end() : std::next(second, 2);
+    for (auto s = from; s != to; ++s) {
+      nearest.emplace_back(*s);
+    }
+    const auto distance = [&](const Sample& s) {
+      return std::abs(CorrectlyRoundedLog(MicroHenries(s.second) / required));
+    };
+    std::sort(nearest.begin(), nearest.end(),
+              [&](const Sample& a, const Sample& b) { return distance(a) < distance(b); });
+    nearest.resize(2);
+    guess = ModelHolds(record, nearest[0].first) && ModelHolds(record, nearest[1].first)
+                ? ModelGuess(record, position, nearest, reach)
+                : PowerLawGuess(nearest[0], nearest[1], required);
+    // A guess that leaves the samples' bracket falls back to the power law through its ends.
+    if (crossing != above.end() && !(guess > first->first && guess < second->first)) {
+      guess = PowerLawGuess(*first, *second, required);
+    }
   }
   // Where the samples give no finite guess (the sum no longer grows within its rounding), the
   // requirement lies beyond the reach in the samples' direction.
@@ -231,53 +297,72 @@ double WoundEvaluator::Guess(const WorkRecord& record, double position) {
     const bool allBelow = MicroHenries(std::prev(m_samples.end())->second) < required;
     guess = allBelow ? position + reach : position - reach;
   }
-  return std::clamp(guess, position - reach, position + reach);
+  // On a given bore, no farther than the layers whose turns the model counts.
+  const double highest = m_boreGiven ? LayersTheModelHolds(record) : position + reach;
+  return std::clamp(guess, position - reach, std::max(position, std::min(position + reach, highest)));
 }
 
 void WoundEvaluator::Probe(const WorkRecord& record, double position) {
-  if (m_samples.empty()) {
-    return;
-  }
-  const double guess = Guess(record, position);
-  // The two positions either side of the guess, the one on the record's side first: when the
-  // guess is right, they are the last short of the requirement and the first beyond it, and
-  // every position the search visits is decided by them or is one of them.
   const double required = record.m_requiredInductance;
-  const bool upward = position < guess;
-  double near = 0;
-  double step = 0;
-  if (m_boreGiven) {
-    if (!(guess < std::numeric_limits<std::int32_t>::max())) {
-      return;
+  for (int round = 0; round < kProbeRounds && !m_samples.empty(); ++round) {
+    const double guess = Guess(record, position);
+    // The two positions either side of the guess, the one on the record's side first: when the
+    // guess is right, they are the last short of the requirement and the first beyond it, and
+    // every position the search visits is decided by them or is one of them. A sum beyond the
+    // requirement at the first, or short of it at both, moves the guess for another round.
+    const bool upward = position < guess;
+    double near = 0;
+    double step = 0;
+    if (m_boreGiven) {
+      if (!(guess < std::numeric_limits<std::int32_t>::max())) {
+        return;
+      }
+      step = upward ? 1 : -1;
+      near = upward ? std::floor(guess) : std::ceil(guess);
+    } else {
+      step = upward ? kGridStep : -kGridStep;
+      near = SnapToHundredths((upward ? std::floor(guess * 100) : std::ceil(guess * 100)) / 100);
     }
-    step = upward ? 1 : -1;
-    near = upward ? std::floor(guess) : std::ceil(guess);
-  } else {
-    step = upward ? kGridStep : -kGridStep;
-    near = SnapToHundredths((upward ? std::floor(guess * 100) : std::ceil(guess * 100)) / 100);
-  }
-  const auto stepped = [&](double at, double by) {
-    return m_boreGiven ? at + by : SnapToHundredths(at + by);
-  };
-  const auto ahead = [&](double at) { return upward ? at > position : at < position; };
-  for (const double at : {near, stepped(near, step)}) {
-    if (!ahead(at)) {
-      continue;
-    }
-    std::optional<double> henries = SumAt(record, at);
-    const bool crossed =
-        henries && (upward ? MicroHenries(*henries) > required : MicroHenries(*henries) < required);
-    if (!henries || crossed) {
-      return;
-    }
-    // A sum short of the requirement by no more than the fast sum's error decides no position
-    // before it: the positions back toward the record's are summed until one clears it.
-    for (double back = at; henries && NearTie(*henries, required);) {
-      back = stepped(back, -step);
-      if (!ahead(back)) {
+    const auto stepped = [&](double at, double by) {
+      return m_boreGiven ? at + by : SnapToHundredths(at + by);
+    };
+    const auto ahead = [&](double at) { return upward ? at > position : at < position; };
+    bool summed = false;
+    for (const double at : {near, stepped(near, step)}) {
+      if (!ahead(at)) {
+        continue;
+      }
+      summed = summed || !m_samples.contains(at);
+      std::optional<double> henries = SumAt(record, at);
+      const bool crossed = henries && (upward ? MicroHenries(*henries) > required
+                                              : MicroHenries(*henries) < required);
+      if (!henries || (crossed && at != near)) {
+        return;  // no coil there, or the requirement met between the two positions
+      }
+      if (crossed) {
         break;
       }
-      henries = SumAt(record, back);
+      // A sum short of the requirement by no more than the fast sum's error decides no position
+      // before it: the positions back toward the record's are summed until one clears it.
+      for (double back = at; henries && NearTie(*henries, required);) {
+        back = stepped(back, -step);
+        if (!ahead(back)) {
+          break;
+        }
+        henries = SumAt(record, back);
+      }
+      // The neighbour is summed only if one step, twice the model's, could reach the
+      // requirement; otherwise the guess moves first.
+      if (at == near && henries) {
+        const double growth = ModelAt(record, stepped(near, step)) / ModelAt(record, near) - 1;
+        const double reached = MicroHenries(*henries) * (1 + 2 * growth);
+        if (upward ? reached < required : reached > required) {
+          break;
+        }
+      }
+    }
+    if (!summed) {
+      return;
     }
   }
 }

@@ -14,8 +14,10 @@
 // fixed), or the mean size on the 0.01 mm grid (turns, length and thickness fixed). The inductance
 // grows with either, so a coil lying beyond (or before) one already summed whose inductance is
 // below (or above) the requirement is decided without a sum. The coils summed are those either
-// side of where the requirement is guessed to be met (by the model's slope from the first sum,
-// then by a secant through the sums); what is written for a decided coil lies between its summed
+// side of where the requirement is guessed to be met, guess after guess until two neighbours
+// enclose it: the model times the sums' ratio to it (from the first sum, then the power law of
+// that ratio through the two sums nearest the requirement), or the sums' own power law where the
+// model's turns leave the int32 range; what is written for a decided coil lies between its summed
 // neighbours, on the side of the requirement the sum would be. The coil a press ends with is
 // summed (EvaluateExactly). A coil whose turns cannot be placed stops the press with
 // SizeOutOfDomain.
@@ -24,6 +26,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "coefficient_tables.h"
 #include "coil_searches.h"
@@ -84,13 +88,24 @@ class WoundEvaluator final : public CoilEvaluator {
   // Where the requirement is met, from the samples (at least one), within the reach of a search
   // from `position`.
   double Guess(const WorkRecord& record, double position);
+  // A position and its sum (H).
+  using Sample = std::pair<double, double>;
+  // Where the model, scaled by the sums' ratio to it at the first of `anchors` (trending to the
+  // second's, when given), meets the requirement.
+  double ModelGuess(const WorkRecord& record, double position, const std::vector<Sample>& anchors,
+                    double reach) const;
+  // The model's turns stay whole numbers of the int32 range at `position`, and on a given bore
+  // the most layers at which they do.
+  bool ModelHolds(const WorkRecord& record, double position) const;
+  double LayersTheModelHolds(const WorkRecord& record) const;
   // The model's inductance of the record's coil moved to `position`.
   double ModelAt(const WorkRecord& record, double position) const;
   // Adds a sample, and its position to m_positionsAbove when it exceeds `required` (µH).
   void AddSample(double position, double henries, double required);
   // m_positionsAbove for `required`, rebuilt when the requirement is not the one it was kept for.
   const std::set<double>& PositionsAbove(double required);
-  // Sums the coils around the guess that lie ahead of `position`, to decide it.
+  // Sums the coils around the guess that lie ahead of `position`, guess after guess until two
+  // neighbours enclose the requirement, to decide it and the positions the search goes on to.
   void Probe(const WorkRecord& record, double position);
 
   CoilShape m_shape;

@@ -249,6 +249,23 @@ TEST(ExactSearchTest, EachSearchSumsAFewCoils) {
   EXPECT_GT(outcome.steps, 100);
   EXPECT_LE(grid.Sums(), 8) << outcome.steps << " steps";
 
+  // The largest coils on no bore, 2·10^9 turns of 0,01 mm wire in about 45 000 layers: the model
+  // is 2,6 (round) and 500 (square) times their sum on the first layer, and its turns overflow
+  // beyond 46 341 layers, yet a few guesses find the layer count.
+  for (const CoilShape shape : {CoilShape::Round, CoilShape::Square}) {
+    WorkRecord largest;
+    largest.m_requiredInductance = 7e17;
+    largest.m_wireDiameter = 0.01;
+    largest.m_wirePitch = 0.01;
+    largest.m_innerSize = 0;
+    largest.m_length = 463.4;
+    WoundEvaluator deep(shape, engine.Tables(), true);
+    const CalcOutcome deepWound = WindLayers(shape, largest, deep);
+    ASSERT_FALSE(deepWound.Refused()) << deepWound.message;
+    EXPECT_GT(deepWound.steps, 40000);
+    EXPECT_LE(deep.Sums(), 6) << deepWound.steps << " steps";
+  }
+
   // A coil kilometres wide whose sum grows less in 500 000 steps than its rounding: refused at the
   // cap as the model refuses it, after a few sums far ahead decided every step.
   for (const auto& [shape, required, wire] :
