@@ -18,10 +18,11 @@ const CoilEngine& Engine() {
   return engine;
 }
 
-void PressExactly(benchmark::State& state, Panel panel, const PanelInputs& inputs) {
+void PressExactly(benchmark::State& state, Panel panel, const PanelInputs& inputs,
+                  const WireInsulation& insulation = {}) {
   PressResult result;
   for (auto _ : state) {
-    result = Engine().Press(panel, inputs, Evaluation::AsWound);
+    result = Engine().Press(panel, inputs, Evaluation::AsWound, insulation);
     benchmark::DoNotOptimize(result.outputs.turns);
   }
   state.counters["turns"] = result.coil ? result.coil->turns : 0;
@@ -36,13 +37,15 @@ void BM_ExactPressDefaults(benchmark::State& state) {
 BENCHMARK(BM_ExactPressDefaults)->DenseRange(0, 3)->ArgName("panel")->Unit(benchmark::kMillisecond);
 
 // 1 H with 1 mm wire (2550 and 2756 turns), coils of tens of thousands to millions of turns, the
-// largest the model designs (about 2^31 turns, on a bore and on none), a search of many steps and one whose coil lies
-// within the fast sum's error of the requirement, and inputs the search refuses after 500 000
-// steps of a coil kilometres wide.
+// largest the model designs (about 2^31 turns, on a bore and on none), a search of many steps and
+// one whose coil lies within the fast sum's error of the requirement, a search walking a third of a
+// million steps down to where no turn fits, and inputs the search refuses after 500 000 steps of a
+// coil kilometres wide.
 struct LargeCase {
   const char* name;
   Panel panel;
   PanelInputs inputs;
+  WireInsulation insulation = {};
 };
 const LargeCase kLargeCases[] = {
     {"square sizing 1 H, 2550 turns", PanelSquareOptimal, {"1000000", "1"}},
@@ -59,6 +62,10 @@ const LargeCase kLargeCases[] = {
     {"square layers on no bore, 2,0e9 turns", PanelSquare, {"7e17", "0,01", "0", "463,4"}},
     {"91 522 steps of 4 turns of 2 m wire", PanelRoundOptimal, {"202", "2052,0"}},
     {"a near tie on 2,6e8 turns of 41 mm wire", PanelRoundOptimal, {"11e19", "41"}},
+    {"318 322 steps down to where no turn fits, 2 mm copper at 2444 mm",
+     PanelSquareOptimal,
+     {"2", "2"},
+     {Insulation::Measured, 2444}},
     {"refused after 500000 steps, round 1e8 5e8", PanelRoundOptimal, {"1e8", "5e8"}},
     {"refused after 500000 steps, square", PanelSquareOptimal, {"3,162e+08", "5,623e+08"}},
     {"refused after 500000 steps, round", PanelRoundOptimal, {"3,162e+04", "1,778e+07"}},
@@ -67,7 +74,7 @@ const LargeCase kLargeCases[] = {
 void BM_ExactPressLarge(benchmark::State& state) {
   const LargeCase& c = kLargeCases[state.range(0)];
   state.SetLabel(c.name);
-  PressExactly(state, c.panel, c.inputs);
+  PressExactly(state, c.panel, c.inputs, c.insulation);
 }
 BENCHMARK(BM_ExactPressLarge)
     ->DenseRange(0, std::size(kLargeCases) - 1)

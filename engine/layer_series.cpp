@@ -59,12 +59,12 @@ constexpr BinomialSeries MakeBinomialSeries() {
 }
 constexpr BinomialSeries kBinomial = MakeBinomialSeries();
 
-// The square's four functions of Grover's g(x, D) = x·asinh(x/D) − √(x² + D²), in x = 1/u²:
+// The series of Grover's g(x, D) = x·asinh(x/D) − √(x² + D²) for the square's sides, in x = 1/u²
+// and κ = k²·x/4:
 //   √(1 + y) = Σ_n halfPower[n]·y^n;
-//   asinh(Y) = ln 2Y + Σ_(n≥1) largeArcSinh[n]·Y^(−2n) for a large Y;
-//   asinh(v) = Σ_q smallArcSinh[q][l]… : v·asinh(v) for v = d/√(4u² + k²), as
-//     Σ_(q,l) smallArcSinh[q][l]·(d²/4)^(q+1)·(k²/4)^l·x^(q+1+l), times 2u;
-//   asinh(1/√(1 + κ)) − √2·√(1 + κ/2) = Σ_n opposite[n]·κ^n, κ = k²·x/4.
+//   asinh(Y) = ln 2Y + Σ_(n≥1) largeArcSinh[n]·Y^(−2n) for Y > 1;
+//   d·asinh(d/√(4u² + k²)) = 2u·Σ_(q,l) smallArcSinh[q][l]·(d²·x/4)^(q+1)·κ^l;
+//   asinh(1/√(1 + κ)) − √2·√(1 + κ/2) = Σ_n opposite[n]·κ^n.
 struct SquareSeries {
   Coefficients halfPower{};
   Coefficients largeArcSinh{};
@@ -118,8 +118,7 @@ constexpr SquareSeries MakeSquareSeries() {
 constexpr SquareSeries kSquare = MakeSquareSeries();
 
 // The Euler–Maclaurin formula for the sum at the midpoints of unit steps: B_2r(½)/(2r)!.
-constexpr double kMidpointCorrection[] = {-1.0 / 24, 7.0 / 5760, -31.0 / 967680,
-                                          127.0 / 154828800};
+constexpr double kMidpointCorrection[] = {-1.0 / 24, 7.0 / 5760, -31.0 / 967680, 127.0 / 154828800};
 
 // The series of offsets (d, k) converges for u beyond √(d² + k²)/2, where its singular points
 // lie; from 1,5 times the offsets' distance on, each order is at most a 9th of the one before. The

@@ -369,8 +369,8 @@ double FastWoundHenries(const Winding& winding, std::int32_t layers) {
     const double last = m - 1 - d;
     const double meanOfFirst = innerInPitches + 0.5 + d / 2;  // layers 0 and d, in pitches
     const auto nearAndFar = [&](const auto& mutual) {
-      const PartialSum near = GradedSumUntil(mutual, 0, last, reach, -kWholeRange,
-                                             SeriesFrom(d, k) - meanOfFirst);
+      const PartialSum near =
+          GradedSumUntil(mutual, 0, last, reach, -kWholeRange, SeriesFrom(d, k) - meanOfFirst);
       if (near.next > last) {
         return near.sum;
       }

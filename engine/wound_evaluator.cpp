@@ -109,10 +109,8 @@ double WoundEvaluator::Sum(const Winding& winding, std::int32_t layers, double r
   return FullSum(winding, layers);
 }
 
-std::optional<double> WoundEvaluator::SumAt(const WorkRecord& record, double position) {
-  if (const auto at = m_samples.find(position); at != m_samples.end()) {
-    return at->second;
-  }
+std::optional<WoundEvaluator::PlacedCoil> WoundEvaluator::PlaceAt(const WorkRecord& record,
+                                                                  double position) const {
   // On a given bore the winding stays and the layer count moves; on the grid the mean size moves
   // and the layer count must stay the record's.
   WorkRecord placed = record;
@@ -126,19 +124,64 @@ std::optional<double> WoundEvaluator::SumAt(const WorkRecord& record, double pos
       (m_boreGiven ? !(position >= 1) : layers != recordLayers)) {
     return std::nullopt;
   }
-  if (m_boreGiven) {
-    layers = static_cast<std::int32_t>(position);
+  return PlacedCoil{*winding, m_boreGiven ? static_cast<std::int32_t>(position) : layers};
+}
+
+std::optional<double> WoundEvaluator::SumAt(const WorkRecord& record, double position) {
+  if (const auto at = m_samples.find(position); at != m_samples.end()) {
+    return at->second;
   }
-  const double henries = Sum(*winding, layers, record.m_requiredInductance);
+  const std::optional<PlacedCoil> placed = PlaceAt(record, position);
+  if (!placed) {
+    return std::nullopt;
+  }
+  const double henries = Sum(placed->winding, placed->layers, record.m_requiredInductance);
   AddSample(position, henries, record.m_requiredInductance);
   return henries;
 }
 
+double WoundEvaluator::LastPlaceable(const WorkRecord& record, double from, double beyond) const {
+  const auto onStep = [&](double x) {
+    return m_boreGiven ? std::round(x) : SnapToHundredths(std::round(x * 100) / 100);
+  };
+  // Whether a coil can be placed changes once along a series (the bore, or the mean size less
+  // the thickness, stays positive): halving finds where.
+  double placeable = from;
+  double unplaceable = beyond;
+  for (;;) {
+    const double middle = onStep(placeable + (unplaceable - placeable) / 2);
+    if (middle == placeable || middle == unplaceable) {
+      return placeable;
+    }
+    (PlaceAt(record, middle) ? placeable : unplaceable) = middle;
+  }
+}
+
 void WoundEvaluator::AddSample(double position, double henries, double required) {
   PositionsAbove(required);
-  m_samples.emplace(position, henries);
+  const auto added = m_samples.emplace(position, henries).first;
   if (MicroHenries(henries) > required) {
     m_positionsAbove.insert(position);
+  }
+  // A sample that clears the requirement decides every position beyond it on its side, so the
+  // ones there that clear it too decide nothing more: dropped but the nearest, which the guesses
+  // keep for the sums' trend. A search of many steps keeps a few samples, not one a step.
+  const double margin = TieMargin(required);
+  const auto clearsAbove = [&](double sum) { return MicroHenries(sum) > required + margin; };
+  const auto clearsBelow = [&](double sum) { return MicroHenries(sum) < required - margin; };
+  if (clearsAbove(henries) && std::next(added) != m_samples.end() &&
+      clearsAbove(std::next(added)->second)) {
+    for (auto beyond = std::next(added, 2);
+         beyond != m_samples.end() && clearsAbove(beyond->second);) {
+      m_positionsAbove.erase(beyond->first);
+      beyond = m_samples.erase(beyond);
+    }
+  } else if (clearsBelow(henries) && added != m_samples.begin() &&
+             clearsBelow(std::prev(added)->second)) {
+    const auto kept = std::prev(added);
+    while (kept != m_samples.begin() && clearsBelow(std::prev(kept)->second)) {
+      m_samples.erase(std::prev(kept));
+    }
   }
 }
 
@@ -210,7 +253,9 @@ double WoundEvaluator::ModelGuess(const WorkRecord& record, double position,
   // at each power-law step's start. The model's turns are whole, so on a given bore it is
   // measured over one layer, from whole layer counts.
   const double required = record.m_requiredInductance;
-  const auto ratioAt = [&](const Sample& s) { return MicroHenries(s.second) / ModelAt(record, s.first); };
+  const auto ratioAt = [&](const Sample& s) {
+    return MicroHenries(s.second) / ModelAt(record, s.first);
+  };
   const Sample& at = anchors.front();
   const double ratio = ratioAt(at);
   double trend = 0;  // β of the ratio ∝ x^β
@@ -299,12 +344,14 @@ double WoundEvaluator::Guess(const WorkRecord& record, double position) {
   }
   // On a given bore, no farther than the layers whose turns the model counts.
   const double highest = m_boreGiven ? LayersTheModelHolds(record) : position + reach;
-  return std::clamp(guess, position - reach, std::max(position, std::min(position + reach, highest)));
+  return std::clamp(guess, position - reach,
+                    std::max(position, std::min(position + reach, highest)));
 }
 
-void WoundEvaluator::Probe(const WorkRecord& record, double position) {
+bool WoundEvaluator::Probe(const WorkRecord& record, double position) {
   const double required = record.m_requiredInductance;
-  for (int round = 0; round < kProbeRounds && !m_samples.empty(); ++round) {
+  bool summedAny = false;
+  for (int round = 0; round < kProbeRounds; ++round) {
     const double guess = Guess(record, position);
     // The two positions either side of the guess, the one on the record's side first: when the
     // guess is right, they are the last short of the requirement and the first beyond it, and
@@ -315,7 +362,7 @@ void WoundEvaluator::Probe(const WorkRecord& record, double position) {
     double step = 0;
     if (m_boreGiven) {
       if (!(guess < std::numeric_limits<std::int32_t>::max())) {
-        return;
+        return summedAny;
       }
       step = upward ? 1 : -1;
       near = upward ? std::floor(guess) : std::ceil(guess);
@@ -332,16 +379,25 @@ void WoundEvaluator::Probe(const WorkRecord& record, double position) {
       if (!ahead(at)) {
         continue;
       }
-      summed = summed || !m_samples.contains(at);
+      const bool known = m_samples.contains(at);
       std::optional<double> henries = SumAt(record, at);
+      summed = summed || (!known && henries);
+      summedAny = summedAny || summed;
       const bool crossed = henries && (upward ? MicroHenries(*henries) > required
                                               : MicroHenries(*henries) < required);
-      if (!henries || (crossed && at != near)) {
-        return;  // no coil there, or the requirement met between the two positions
+      if (!henries) {
+        // No coil there: the last toward it that can be placed decides the positions up to it,
+        // or encloses the requirement with the record's.
+        const double edge = LastPlaceable(record, position, at);
+        return (ahead(edge) && !m_samples.contains(edge) && SumAt(record, edge)) || summedAny;
+      }
+      if (crossed && at != near) {
+        return summedAny;  // the requirement met between the two positions
       }
       if (crossed) {
         break;
       }
+      const double nearSum = MicroHenries(*henries);
       // A sum short of the requirement by no more than the fast sum's error decides no position
       // before it: the positions back toward the record's are summed until one clears it.
       for (double back = at; henries && NearTie(*henries, required);) {
@@ -353,18 +409,38 @@ void WoundEvaluator::Probe(const WorkRecord& record, double position) {
       }
       // The neighbour is summed only if one step, twice the model's, could reach the
       // requirement; otherwise the guess moves first.
-      if (at == near && henries) {
+      if (at == near) {
         const double growth = ModelAt(record, stepped(near, step)) / ModelAt(record, near) - 1;
-        const double reached = MicroHenries(*henries) * (1 + 2 * growth);
+        const double reached = nearSum * (1 + 2 * growth);
         if (upward ? reached < required : reached > required) {
           break;
         }
       }
     }
     if (!summed) {
-      return;
+      return summedAny;
     }
   }
+  return summedAny;
+}
+
+void WoundEvaluator::ProbeUnlessIdle(const WorkRecord& record, double position) {
+  if (m_samples.empty()) {
+    return;  // nothing to guess from yet
+  }
+  if (m_probesToSkip > 0) {
+    --m_probesToSkip;
+    return;
+  }
+  if (Probe(record, position)) {
+    m_idleProbes = 0;
+    return;
+  }
+  // A probe that summed nothing (its guesses summed already, or no coil placed there) is tried
+  // again after twice as many steps as the last: a search of many steps, each summed, guesses
+  // a few times, not at every step.
+  m_idleProbes = std::min(2 * m_idleProbes + 1, kEvaluationCap);
+  m_probesToSkip = m_idleProbes;
 }
 
 void WoundEvaluator::Evaluate(WorkRecord& record) {
@@ -394,6 +470,8 @@ void WoundEvaluator::EvaluateAs(WorkRecord& record, bool mayDecide) {
     m_seriesKey = key;
     m_samples.clear();
     m_positionsAbove.clear();
+    m_idleProbes = 0;
+    m_probesToSkip = 0;
   }
   const double position = PositionOf(record, layers);
   const double required = record.m_requiredInductance;
@@ -401,7 +479,7 @@ void WoundEvaluator::EvaluateAs(WorkRecord& record, bool mayDecide) {
   if (mayDecide) {
     henries = Decided(position, required);
     if (!henries) {
-      Probe(record, position);
+      ProbeUnlessIdle(record, position);
       henries = Decided(position, required);
     }
   }

@@ -80,6 +80,15 @@ class WoundEvaluator final : public CoilEvaluator {
   // The sum of the coil of the record's series at `position` (≥ 1 layer, or a mean size with the
   // record's layer count); empty when it cannot be placed.
   std::optional<double> SumAt(const WorkRecord& record, double position);
+  // The winding and layer count of the record's series at `position`, when a coil fits there.
+  struct PlacedCoil {
+    Winding winding;
+    std::int32_t layers;
+  };
+  std::optional<PlacedCoil> PlaceAt(const WorkRecord& record, double position) const;
+  // The position nearest `beyond` (where no coil fits) from `from` (where one does) at which a
+  // coil fits.
+  double LastPlaceable(const WorkRecord& record, double from, double beyond) const;
   double Sum(const Winding& winding, std::int32_t layers, double required);
   // WoundSum's henries of `layers` layers of `winding`, adding layers to the last one built.
   double FullSum(const Winding& winding, std::int32_t layers);
@@ -100,13 +109,17 @@ class WoundEvaluator final : public CoilEvaluator {
   double LayersTheModelHolds(const WorkRecord& record) const;
   // The model's inductance of the record's coil moved to `position`.
   double ModelAt(const WorkRecord& record, double position) const;
-  // Adds a sample, and its position to m_positionsAbove when it exceeds `required` (µH).
+  // Adds a sample, and its position to m_positionsAbove when it exceeds `required` (µH); drops
+  // the samples it makes needless.
   void AddSample(double position, double henries, double required);
   // m_positionsAbove for `required`, rebuilt when the requirement is not the one it was kept for.
   const std::set<double>& PositionsAbove(double required);
   // Sums the coils around the guess that lie ahead of `position`, guess after guess until two
   // neighbours enclose the requirement, to decide it and the positions the search goes on to.
-  void Probe(const WorkRecord& record, double position);
+  // Whether it summed any.
+  bool Probe(const WorkRecord& record, double position);
+  // Probe, but after a probe that summed nothing only every so many steps.
+  void ProbeUnlessIdle(const WorkRecord& record, double position);
 
   CoilShape m_shape;
   const CoefficientTables& m_tables;
@@ -123,6 +136,8 @@ class WoundEvaluator final : public CoilEvaluator {
   // the first of them without a walk through every sample.
   std::set<double> m_positionsAbove;
   double m_aboveRequired = 0;
+  long m_idleProbes = 0;  // the last pause after a probe that summed nothing, in steps
+  long m_probesToSkip = 0;
 };
 
 }  // namespace vitkor

@@ -266,6 +266,19 @@ TEST(ExactSearchTest, EachSearchSumsAFewCoils) {
     EXPECT_LE(deep.Sums(), 6) << deepWound.steps << " steps";
   }
 
+  // 2 µH of 2 mm copper at a 2444 mm pitch: one turn, larger than the requirement at every size
+  // the search walks down through, 318 000 steps to where no turn fits any more. The sum at the
+  // last size that fits decides every step before it.
+  WorkRecord sparse;
+  sparse.m_requiredInductance = 2;
+  sparse.m_wireDiameter = 2;
+  sparse.m_wirePitch = 2444;
+  WoundEvaluator walk(CoilShape::Square, engine.Tables(), false);
+  const CalcOutcome walked = SizeForInductance(CoilShape::Square, sparse, walk);
+  EXPECT_TRUE(walked.Refused());
+  EXPECT_GT(walked.steps, 300000);
+  EXPECT_LE(walk.Sums(), 40) << walked.steps << " steps";
+
   // A coil kilometres wide whose sum grows less in 500 000 steps than its rounding: refused at the
   // cap as the model refuses it, after a few sums far ahead decided every step.
   for (const auto& [shape, required, wire] :
