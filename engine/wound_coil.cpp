@@ -277,10 +277,10 @@ constexpr double kWholeRange = std::numeric_limits<double>::infinity();
 // panel boundary from `stopAt` on that leaves a panel's length or more before `last`.
 template <class F, class R>
 PartialSum GradedSumUntil(const F& f, double first, double last, const R& reach, double smoothFrom,
-                          double stopAt) {
+                          double stopAt, double initial = 0) {
   const double end = last + 0.5;
   const bool wholeEnd = last == std::floor(last);
-  double total = 0;
+  double total = initial;
   double x = first;
   while (x <= last) {
     if (x >= stopAt && x <= last - kShortestPanel) {
@@ -332,9 +332,49 @@ double GradedSum(const F& f, double first, double last, const R& reach,
   return GradedSumUntil(f, first, last, reach, smoothFrom, kWholeRange).sum;
 }
 
+// The panels GradedSumUntil takes from 0 toward `stopAt` (no smoothFrom), as long as the end of
+// the range changes none of them: each of its own reach, with a panel's length or more left
+// before `last`. Complete where it stops; otherwise GradedSumUntil goes on from `next` with
+// `sum`. `needs`: the least `last` for which every panel taken is the same.
+struct NearPanels {
+  double sum;
+  double next;
+  double needs;
+  bool complete;
+};
+template <class F, class R>
+NearPanels PanelsAwayFromTheEnd(const F& f, double last, const R& reach, double stopAt) {
+  double total = 0;
+  double x = 0;
+  double needs = -kWholeRange;
+  for (;;) {
+    if (x >= stopAt) {
+      needs = std::max(needs, x + kShortestPanel);
+      return {total, x, needs, last >= needs};
+    }
+    const double allowed = reach(x - 0.5);
+    const double panelNeeds = x + allowed + kShortestPanel - 1;
+    if (last < panelNeeds) {
+      return {total, x, needs, false};
+    }
+    needs = std::max(needs, panelNeeds);
+    const std::ptrdiff_t rule = LongestRuleWithin(std::floor(allowed));
+    if (rule < 0) {
+      total += f(x);
+      x += 1;
+    } else {
+      total += DiscretePanelSum(f, x, rule);
+      x += kDiscreteLength[static_cast<std::size_t>(rule)];
+    }
+  }
+}
+
 }  // namespace
 
-double FastWoundHenries(const Winding& winding, std::int32_t layers) {
+double FastWoundHenries(const Winding& winding, std::int32_t layers, NearLayerSums* kept) {
+  if (kept != nullptr) {
+    kept->Hold(winding);
+  }
   const CoilShape shape = winding.shape;
   const double n = winding.turnsPerLayer;
   const double m = layers;
@@ -368,9 +408,24 @@ double FastWoundHenries(const Winding& winding, std::int32_t layers) {
     // in closed form.
     const double last = m - 1 - d;
     const double meanOfFirst = innerInPitches + 0.5 + d / 2;  // layers 0 and d, in pitches
+    const double stopAt = SeriesFrom(d, k) - meanOfFirst;
+    const auto nearPart = [&](const auto& mutual) -> PartialSum {
+      if (kept != nullptr) {
+        if (const NearLayerSums::Part* part = kept->Find(d, k); part && last >= part->needs) {
+          return {part->sum, part->next};
+        }
+      }
+      const NearPanels panels = PanelsAwayFromTheEnd(mutual, last, reach, stopAt);
+      if (!panels.complete) {
+        return GradedSumUntil(mutual, panels.next, last, reach, -kWholeRange, stopAt, panels.sum);
+      }
+      if (kept != nullptr) {
+        kept->Keep(d, k, {panels.sum, panels.next, panels.needs});
+      }
+      return {panels.sum, panels.next};
+    };
     const auto nearAndFar = [&](const auto& mutual) {
-      const PartialSum near =
-          GradedSumUntil(mutual, 0, last, reach, -kWholeRange, SeriesFrom(d, k) - meanOfFirst);
+      const PartialSum near = nearPart(mutual);
       if (near.next > last) {
         return near.sum;
       }
@@ -434,6 +489,26 @@ double FastWoundHenries(const Winding& winding, std::int32_t layers) {
   total += 2 * (GradedSum(growingTurns, 1, std::min(lastSmooth, n), fromStart, kShortestPanel + 1) +
                 GradedSum(allTurns, n + 1, lastSmooth, fromStart));
   return total;
+}
+
+void NearLayerSums::Hold(const Winding& winding) {
+  if (m_winding != winding) {
+    m_winding = winding;
+    m_parts.clear();
+  }
+}
+
+const NearLayerSums::Part* NearLayerSums::Find(double d, double k) const {
+  const auto found = m_parts.find({d, k});
+  return found == m_parts.end() ? nullptr : &found->second;
+}
+
+void NearLayerSums::Keep(double d, double k, const Part& part) {
+  m_parts.insert_or_assign({d, k}, part);
+}
+
+std::size_t NearLayerSums::OffsetsHash::operator()(const Offsets& offsets) const {
+  return std::hash<double>{}(offsets.d) * 0x9E3779B97F4A7C15u ^ std::hash<double>{}(offsets.k);
 }
 
 double CoaxialLoopMutual(double r1, double r2, double z) {

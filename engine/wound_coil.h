@@ -13,8 +13,11 @@
 // same sum to 1e-10 from a few thousand.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "panel.h"
@@ -71,9 +74,40 @@ class WoundSum {
   std::vector<double> m_totals{0.0};  // m_totals[k]: the first k layers
 };
 
+// The near parts of a winding's layer sums (the layers toward the axis, by panels), which do
+// not depend on the layer count once it is large enough: kept from one FastWoundHenries of a
+// winding to the next, as an exact search on a given bore sums one winding at several layer
+// counts. A sum is the same double with them or without.
+class NearLayerSums {
+ public:
+  struct Part {
+    double sum;
+    double next;   // the first layer it leaves out
+    double needs;  // the least last layer index of a layer sum for which it holds
+  };
+  // Forgets the parts of any other winding.
+  void Hold(const Winding& winding);
+  // The part of the layer sum of layer offset d and axial offset k, when kept.
+  const Part* Find(double d, double k) const;
+  void Keep(double d, double k, const Part& part);
+
+ private:
+  struct Offsets {
+    double d;
+    double k;
+    bool operator==(const Offsets&) const = default;
+  };
+  struct OffsetsHash {
+    std::size_t operator()(const Offsets& offsets) const;
+  };
+  std::optional<Winding> m_winding;
+  std::unordered_map<Offsets, Part, OffsetsHash> m_parts;
+};
+
 // The same sum as WoundSum's (first `layers` layers), from a few thousand pair evaluations
 // whatever the coil's size; relative difference from WoundSum's at most kFastSumTolerance.
-double FastWoundHenries(const Winding& winding, std::int32_t layers);
+// `kept`, when given, holds the near parts of this winding's earlier sums and keeps this one's.
+double FastWoundHenries(const Winding& winding, std::int32_t layers, NearLayerSums* kept = nullptr);
 inline constexpr double kFastSumTolerance = 1e-10;
 
 // The sum over the turns of the first `layers` layers: WoundSum's own where it takes at most

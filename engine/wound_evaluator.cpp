@@ -95,7 +95,8 @@ double WoundEvaluator::Sum(const Winding& winding, std::int32_t layers, double r
   if (WoundSum::Cost(layers, winding.turnsPerLayer) <= kFullSumPairs) {
     return FullSum(winding, layers);
   }
-  const double fast = FastWoundHenries(winding, layers);
+  // On a given bore the winding stays while the layer count moves: its near parts are kept.
+  const double fast = FastWoundHenries(winding, layers, m_boreGiven ? &m_nearSums : nullptr);
   if (!NearTie(fast, required)) {
     return fast;
   }

@@ -130,6 +130,7 @@ class WoundEvaluator final : public CoilEvaluator {
   int m_fastTies = 0;
   std::optional<Refusal> m_refusal;
   std::optional<WoundSum> m_fullSum;  // the last winding summed in full
+  NearLayerSums m_nearSums;           // of the last winding summed fast
   std::optional<SeriesKey> m_seriesKey;
   std::map<double, double> m_samples;  // of the current series: position → henries
   // The positions of the samples whose sums exceed m_aboveRequired (µH), so that a guess finds

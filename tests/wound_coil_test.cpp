@@ -356,6 +356,25 @@ TEST(FastSumTest, AgreesWithTheFullSumOnRandomCoils) {
   }
 }
 
+// A search on a given bore sums one winding at layer counts up and down: each sum with the near
+// parts kept from the others is the double it is alone.
+TEST(FastSumTest, KeptNearPartsGiveTheSameSums) {
+  using enum CoilShape;
+  const Winding windings[] = {{Round, 0.01, 0, 46340, 0.01},
+                              {Square, 0.01, 0, 46340, 0.01},
+                              {Round, 0.1, 20, 3000, 0.09},
+                              {Square, 0.5, 2, 700, 0.45}};
+  const std::int32_t layerCounts[] = {40000, 45000, 30, 500, 44999, 45000, 2000, 31, 20000};
+  for (const Winding& winding : windings) {
+    NearLayerSums kept;
+    for (const std::int32_t layers : layerCounts) {
+      EXPECT_EQ(FastWoundHenries(winding, layers, &kept), FastWoundHenries(winding, layers))
+          << (winding.shape == Round ? "round " : "square ") << winding.turnsPerLayer << " × "
+          << layers;
+    }
+  }
+}
+
 TEST(FastSumTest, LargestCoilsAreSummedAndGrowAsTheirTurnsSquared) {
   // 46 340 × 46 340 turns, about the most a press accepts, and the same coil wound with wire twice
   // as thick: at the same size the inductance goes as N², 16 times, but for the turns' own
