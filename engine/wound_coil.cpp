@@ -183,11 +183,15 @@ double TurnSelf(CoilShape shape, double size, double rho) {
 // point lies a panel's length or more before the panel is about (3 + √8)^−16 ≈ 6e-13 of its size.
 // A panel that reaches the end of its range, when no rule has its length or the end is
 // fractional (a smooth extension of the sum, which the outer sums' nodes need), is that of the
-// polynomial through 16 Gauss–Legendre nodes (12 twice as far from the singular point): the
-// integral by the Gauss rule plus the Euler–Maclaurin end corrections of the polynomial, which
-// end after seven terms (five); its error is that of the interpolation, of the same size. The tests
-// check the whole against the full sum to 1e-10. The rules are panel_quadrature.h's, one rounding
-// of their exact values, so that every platform uses the same bits.
+// polynomial through 16 Gauss–Legendre nodes (12 twice as far from the singular point, 6 for a
+// short rest 32 times as far): the integral by the Gauss rule plus the Euler–Maclaurin end
+// corrections of the polynomial, which end after seven terms (five, two); its error is that of the
+// interpolation, of the same size. The layers whose mean size exceeds 1,5 times the distance of
+// the offsets (d, k) are summed in closed form instead, by their series in the inverse mean size
+// (layer_series.h), so that a layer sum costs a few panels near the axis however many layers it
+// has. The tests check the whole against the full sum to 1e-10. The rules are
+// panel_quadrature.h's, one rounding of their exact values, so that every platform uses the same
+// bits.
 using panel_quadrature::kDiscreteHalf;
 using panel_quadrature::kDiscreteLength;
 using panel_quadrature::kDiscreteOffset;

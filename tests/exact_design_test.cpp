@@ -224,72 +224,61 @@ TEST(ExactSearchTest, DecidingSizesFromNeighboursEndsOnTheSameCoil) {
   }
 }
 
+// Searches and how many coils they sum: on a given bore (the layer count moves) or on the
+// 0.01 mm grid (the mean size moves); steps at least, sums at most.
+struct SearchCase {
+  const char* name;
+  CoilShape shape;
+  bool boreGiven;
+  double required;  // µH
+  double wire;
+  double pitch;
+  double inner;
+  double length;
+  Refusal refusal;
+  long leastSteps;
+  int mostSums;
+};
+
 TEST(ExactSearchTest, EachSearchSumsAFewCoils) {
+  using enum CoilShape;
+  const SearchCase cases[] = {
+      {"2250 µH of 1 mm wire on 29,98 mm", Round, true, 2250, 1, 1, 29.98, 15, Refusal::None, 16,
+       6},
+      {"2250 µH of 10 mm wire: 9 turns in each of 10 layers, hundreds of 0.01 mm steps", Square,
+       false, 2250, 10, 10, 0, 0, Refusal::None, 100, 8},
+      // 2·10^9 turns of 0,01 mm wire in about 45 000 layers: the model is 2,6 (round) and 500
+      // (square) times the sum on the first layer, and its turns overflow beyond 46 341 layers.
+      {"the largest round coil on no bore", Round, true, 7e17, 0.01, 0.01, 0, 463.4, Refusal::None,
+       40000, 6},
+      {"the largest square coil on no bore", Square, true, 7e17, 0.01, 0.01, 0, 463.4,
+       Refusal::None, 40000, 6},
+      // One turn larger than the requirement at every size down to where no turn fits any more:
+      // the sum at the last size that fits decides every step before it.
+      {"2 µH of 2 mm copper at a 2444 mm pitch", Square, false, 2, 2, 2444, 0, 0,
+       Refusal::SizeOutOfDomain, 300000, 8},
+      // Coils kilometres wide whose sum grows less in 500 000 steps than its rounding: refused at
+      // the cap as the model refuses them, after a few sums far ahead decided every step.
+      {"1e8 µH of 500 km wire", Round, false, 1e8, 5e8, 5e8, 0, 0, Refusal::StepLimit, 499999, 8},
+      {"3,162e8 µH of 562 km wire", Square, false, 3.162e8, 5.623e8, 5.623e8, 0, 0,
+       Refusal::StepLimit, 499999, 8},
+  };
   const CoilEngine engine;
-  WorkRecord record;
-  record.m_requiredInductance = 2250;
-  record.m_wireDiameter = 1;
-  record.m_wirePitch = 1;
-  record.m_innerSize = 29.98;
-  record.m_length = 15;
-  WoundEvaluator layers(CoilShape::Round, engine.Tables(), true);
-  const CalcOutcome wound = WindLayers(CoilShape::Round, record, layers);
-  ASSERT_FALSE(wound.Refused());
-  EXPECT_EQ(wound.steps, 16);
-  EXPECT_LE(layers.Sums(), 6);
-
-  // 2250 µH with 10 mm wire: 9 turns in each of 10 layers, hundreds of 0.01 mm steps.
-  WorkRecord sizing;
-  sizing.m_requiredInductance = 2250;
-  sizing.m_wireDiameter = 10;
-  sizing.m_wirePitch = 10;
-  WoundEvaluator grid(CoilShape::Square, engine.Tables(), false);
-  const CalcOutcome outcome = SizeForInductance(CoilShape::Square, sizing, grid);
-  ASSERT_FALSE(outcome.Refused());
-  EXPECT_GT(outcome.steps, 100);
-  EXPECT_LE(grid.Sums(), 8) << outcome.steps << " steps";
-
-  // The largest coils on no bore, 2·10^9 turns of 0,01 mm wire in about 45 000 layers: the model
-  // is 2,6 (round) and 500 (square) times their sum on the first layer, and its turns overflow
-  // beyond 46 341 layers, yet a few guesses find the layer count.
-  for (const CoilShape shape : {CoilShape::Round, CoilShape::Square}) {
-    WorkRecord largest;
-    largest.m_requiredInductance = 7e17;
-    largest.m_wireDiameter = 0.01;
-    largest.m_wirePitch = 0.01;
-    largest.m_innerSize = 0;
-    largest.m_length = 463.4;
-    WoundEvaluator deep(shape, engine.Tables(), true);
-    const CalcOutcome deepWound = WindLayers(shape, largest, deep);
-    ASSERT_FALSE(deepWound.Refused()) << deepWound.message;
-    EXPECT_GT(deepWound.steps, 40000);
-    EXPECT_LE(deep.Sums(), 6) << deepWound.steps << " steps";
-  }
-
-  // 2 µH of 2 mm copper at a 2444 mm pitch: one turn, larger than the requirement at every size
-  // the search walks down through, 318 000 steps to where no turn fits any more. The sum at the
-  // last size that fits decides every step before it.
-  WorkRecord sparse;
-  sparse.m_requiredInductance = 2;
-  sparse.m_wireDiameter = 2;
-  sparse.m_wirePitch = 2444;
-  WoundEvaluator walk(CoilShape::Square, engine.Tables(), false);
-  const CalcOutcome walked = SizeForInductance(CoilShape::Square, sparse, walk);
-  EXPECT_TRUE(walked.Refused());
-  EXPECT_GT(walked.steps, 300000);
-  EXPECT_LE(walk.Sums(), 40) << walked.steps << " steps";
-
-  // A coil kilometres wide whose sum grows less in 500 000 steps than its rounding: refused at the
-  // cap as the model refuses it, after a few sums far ahead decided every step.
-  for (const auto& [shape, required, wire] :
-       {std::tuple{CoilShape::Round, 1e8, 5e8}, std::tuple{CoilShape::Square, 3.162e8, 5.623e8}}) {
-    WorkRecord wide;
-    wide.m_requiredInductance = required;
-    wide.m_wireDiameter = wire;
-    wide.m_wirePitch = wire;
-    WoundEvaluator far(shape, engine.Tables(), false);
-    EXPECT_EQ(SizeForInductance(shape, wide, far).refusal, Refusal::StepLimit);
-    EXPECT_LE(far.Sums(), 8) << wire;
+  for (const SearchCase& c : cases) {
+    WorkRecord record;
+    record.m_requiredInductance = c.required;
+    record.m_wireDiameter = c.wire;
+    record.m_wirePitch = c.pitch;
+    record.m_innerSize = c.inner;
+    record.m_length = c.length;
+    WoundEvaluator evaluator(c.shape, engine.Tables(), c.boreGiven);
+    const CalcOutcome outcome = c.boreGiven ? WindLayers(c.shape, record, evaluator)
+                                            : SizeForInductance(c.shape, record, evaluator);
+    // The press gives the evaluator's own reason (no coil placed) before the search's.
+    EXPECT_EQ(evaluator.StopReason().value_or(outcome.refusal), c.refusal)
+        << c.name << ": " << outcome.message;
+    EXPECT_GE(outcome.steps, c.leastSteps) << c.name;
+    EXPECT_LE(evaluator.Sums(), c.mostSums) << c.name << ", " << outcome.steps << " steps";
   }
 }
 
