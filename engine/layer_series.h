@@ -38,8 +38,14 @@ MeanSizeSeries RoundPairSeries(double d, double k, double copper, double from);
 MeanSizeSeries SquarePairSeries(double d, double k, double from);
 
 // Σ f(u) over u = first, first + 1, … up to last, by the Euler–Maclaurin formula (a fractional
-// last − first extends the sum smoothly), for first ≥ SeriesFrom. The closed forms at the two ends
-// cancel as far as the terms are alike: a span of L terms loses about 2·first/L ulps.
+// last − first extends the sum smoothly), for first ≥ SeriesFrom and a span of at least
+// ShortestSpanFrom(first) terms. The closed forms at the two ends cancel as far as the terms are
+// alike: a span of L terms loses about 2·first/L ulps.
 double SumOverMeanSizes(const MeanSizeSeries& f, double first, double last);
+
+// The fewest terms SumOverMeanSizes takes from `first`: 64 ulps lost at most.
+inline double ShortestSpanFrom(double first) {
+  return first / 32;
+}
 
 }  // namespace vitkor

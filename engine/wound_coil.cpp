@@ -434,6 +434,11 @@ double FastWoundHenries(const Winding& winding, std::int32_t layers, NearLayerSu
         return near.sum;
       }
       const double from = meanOfFirst + near.next;
+      if (last + 1 - near.next < ShortestSpanFrom(from)) {
+        // Few layers far out (on a bore of many wires): by panels, far from any singular point.
+        return GradedSumUntil(mutual, near.next, last, reach, -kWholeRange, kWholeRange, near.sum)
+            .sum;
+      }
       const MeanSizeSeries far = shape == CoilShape::Round
                                      ? RoundPairSeries(d, k, copperInPitches, from)
                                      : SquarePairSeries(d, k, from);

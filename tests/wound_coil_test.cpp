@@ -356,6 +356,19 @@ TEST(FastSumTest, AgreesWithTheFullSumOnRandomCoils) {
   }
 }
 
+// Thirty and forty layers of 0,01 mm wire on a bore of 10^8 wires: the layers are far from the
+// axis, but too few for the closed sum over them, whose two ends would cancel to 2e-11. The sum
+// of the turns themselves is good to about 1e-12 there (the radii's rounding).
+TEST(FastSumTest, FewLayersOnAVastBoreKeepTheirPrecision) {
+  for (const CoilShape shape : {CoilShape::Round, CoilShape::Square}) {
+    for (const std::int32_t layers : {30, 40}) {
+      const Winding winding{shape, 0.01, 1e6, 100, 0.01};
+      EXPECT_NEAR(FastWoundHenries(winding, layers) / FullSum(winding, layers), 1, 5e-12)
+          << (shape == CoilShape::Round ? "round, " : "square, ") << layers << " layers";
+    }
+  }
+}
+
 // A search on a given bore sums one winding at layer counts up and down: each sum with the near
 // parts kept from the others is the double it is alone.
 TEST(FastSumTest, KeptNearPartsGiveTheSameSums) {
