@@ -47,14 +47,6 @@ double StopValue(const WorkRecord& record) {
   return record.m_inductance * 1000000;
 }
 
-bool MeanSizeInDomain(CoilShape shape, const WorkRecord& record) {
-  const double a = record.m_meanSize;
-  if (!(a > 0)) {
-    return false;
-  }
-  return shape == CoilShape::Square || record.m_thickness / a < 1.05;
-}
-
 // The first of the inputs whose value the record holds as infinity or NaN.
 std::optional<InputField> FirstNotFinite(const WorkRecord& record,
                                          std::span<const InputField> inputs) {
@@ -75,6 +67,14 @@ CalcOutcome Refuse(CalcOutcome outcome, Refusal reason, InputField field,
 }
 
 }  // namespace
+
+bool MeanSizeInDomain(CoilShape shape, const WorkRecord& record) {
+  const double a = record.m_meanSize;
+  if (!(a > 0)) {
+    return false;
+  }
+  return shape == CoilShape::Square || record.m_thickness / a < 1.05;
+}
 
 void ModelEvaluator::Evaluate(WorkRecord& record) {
   CalcCoil(m_shape, m_tables, record);

@@ -43,6 +43,10 @@ CalcOutcome WindLayers(CoilShape shape, WorkRecord& record, CoilEvaluator& evalu
 // The step of the sizing panels' search of the mean size, mm.
 inline constexpr double kGridStep = 0.01;
 
+// Whether the record's mean size lies in the model's domain: positive, and for round coils more
+// than the thickness over 1,05 (the depth correction's table ends there).
+bool MeanSizeInDomain(CoilShape shape, const WorkRecord& record);
+
 // Panels 0 and 3: starts from a well-proportioned coil (the record holds required inductance and
 // wire) and moves its mean size on the 0.01 mm grid until the requirement is just reached.
 CalcOutcome SizeForInductance(CoilShape shape, WorkRecord& record, CoilEvaluator& evaluator);

@@ -233,6 +233,9 @@ double WoundEvaluator::ModelAt(const WorkRecord& record, double position) const 
   } else {
     model.m_meanSize = position;
   }
+  if (!MeanSizeInDomain(m_shape, model)) {
+    return std::numeric_limits<double>::quiet_NaN();  // the model's tables end there
+  }
   CalcCoil(m_shape, m_tables, model);
   return model.m_inductance;
 }

@@ -107,7 +107,7 @@ class WoundEvaluator final : public CoilEvaluator {
   // the most layers at which they do.
   bool ModelHolds(const WorkRecord& record, double position) const;
   double LayersTheModelHolds(const WorkRecord& record) const;
-  // The model's inductance of the record's coil moved to `position`.
+  // The model's inductance of the record's coil moved to `position`; NaN outside its domain.
   double ModelAt(const WorkRecord& record, double position) const;
   // Adds a sample, and its position to m_positionsAbove when it exceeds `required` (µH); drops
   // the samples it makes needless.

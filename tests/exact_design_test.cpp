@@ -7,11 +7,13 @@
 #include <numbers>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "coil_engine.h"
 #include "coil_evaluators.h"
 #include "coil_searches.h"
+#include "enamelled_wire.h"
 #include "number_text.h"
 #include "wound_coil.h"
 #include "wound_evaluator.h"
@@ -357,6 +359,19 @@ TEST(ExactLargeTest, CoilsOfAnySizeAreDesigned) {
 // A coil whose sum over the turns is no number (square sides of 10^297 m, whose filament terms
 // overflow) stops the search at once: compared with the requirement, it would never end it, and
 // every layer added up to the step cap would cost a sum.
+// Round sizings of thick insulation (5 mm copper at 977 mm, a vanishing copper at 22 mm) whose
+// search walks out of the model's domain: the guesses that scale the model keep to where its
+// tables hold (the sanitizer build stops at a read past their end), and the press is refused as
+// the search leaves the domain.
+TEST(ExactSearchTest, GuessesKeepToTheModelsDomain) {
+  const CoilEngine engine;
+  for (const auto& [wire, outer] : {std::pair{"5", 977.0}, std::pair{"43e-69", 22.0}}) {
+    const PressResult press = engine.Press(PanelRoundOptimal, {"2", wire}, Evaluation::AsWound,
+                                           {Insulation::Measured, outer});
+    EXPECT_EQ(press.outcome.refusal, Refusal::SizeOutOfDomain) << wire << " mm copper";
+  }
+}
+
 TEST(ExactSearchTest, ASumBeyondTheDoubleRangeStopsTheSearch) {
   const CoefficientTables tables;
   WoundEvaluator evaluator(CoilShape::Square, tables, /*boreGiven=*/true);
