@@ -25,6 +25,9 @@ constexpr int kModelGuessSteps = 4;
 // Guesses a probe may sum around before the press goes on (each one or two sums).
 constexpr int kProbeRounds = 8;
 
+// Halvings of the interval where the coils stop fitting: more than the doubles in any interval.
+constexpr int kMostHalvings = 4096;
+
 // x^y for any finite y: the power laws below extrapolate as well as interpolate.
 double PowerOf(double x, double y) {
   if (y == 0) {
@@ -149,13 +152,14 @@ double WoundEvaluator::LastPlaceable(const WorkRecord& record, double from, doub
   // the thickness, stays positive): halving finds where.
   double placeable = from;
   double unplaceable = beyond;
-  for (;;) {
+  for (int halving = 0; halving < kMostHalvings; ++halving) {
     const double middle = onStep(placeable + (unplaceable - placeable) / 2);
     if (middle == placeable || middle == unplaceable) {
-      return placeable;
+      break;
     }
     (PlaceAt(record, middle) ? placeable : unplaceable) = middle;
   }
+  return placeable;
 }
 
 void WoundEvaluator::AddSample(double position, double henries, double required) {
