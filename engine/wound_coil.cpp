@@ -8,6 +8,7 @@
 #include <iterator>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 #include "elliptic.h"
 #include "layer_series.h"
@@ -273,6 +274,20 @@ struct PartialSum {
   double next;  // +∞ when the whole range is summed
 };
 constexpr double kWholeRange = std::numeric_limits<double>::infinity();
+// A smoothFrom that lets panels begin anywhere.
+constexpr double kSmoothEverywhere = -std::numeric_limits<double>::infinity();
+
+// Adds the terms from x on that the discrete rule `rule` sums (one term when rule < 0, the
+// shortest rule being too long) and moves x past them.
+template <class F>
+double SumStep(const F& f, double& x, std::ptrdiff_t rule) {
+  if (rule < 0) {
+    return f(std::exchange(x, x + 1));
+  }
+  const double sum = DiscretePanelSum(f, x, rule);
+  x += kDiscreteLength[static_cast<std::size_t>(rule)];
+  return sum;
+}
 
 // Σ f(x) for x = first, first + 1, … ≤ last. `reach(start)`: how long a panel beginning at
 // `start` may be, its distance to f's nearest singular point (growing with start). Panels begin
@@ -319,20 +334,14 @@ PartialSum GradedSumUntil(const F& f, double first, double last, const R& reach,
         }
       }
     }
-    if (rule < 0) {
-      total += f(x);
-      x += 1;
-      continue;
-    }
-    total += DiscretePanelSum(f, x, rule);
-    x += kDiscreteLength[static_cast<std::size_t>(rule)];
+    total += SumStep(f, x, rule);
   }
   return {total, kWholeRange};
 }
 
 template <class F, class R>
 double GradedSum(const F& f, double first, double last, const R& reach,
-                 double smoothFrom = -std::numeric_limits<double>::infinity()) {
+                 double smoothFrom = kSmoothEverywhere) {
   return GradedSumUntil(f, first, last, reach, smoothFrom, kWholeRange).sum;
 }
 
@@ -350,7 +359,7 @@ template <class F, class R>
 NearPanels PanelsAwayFromTheEnd(const F& f, double last, const R& reach, double stopAt) {
   double total = 0;
   double x = 0;
-  double needs = -kWholeRange;
+  double needs = -std::numeric_limits<double>::infinity();
   for (;;) {
     if (x >= stopAt) {
       needs = std::max(needs, x + kShortestPanel);
@@ -362,14 +371,7 @@ NearPanels PanelsAwayFromTheEnd(const F& f, double last, const R& reach, double 
       return {total, x, needs, false};
     }
     needs = std::max(needs, panelNeeds);
-    const std::ptrdiff_t rule = LongestRuleWithin(std::floor(allowed));
-    if (rule < 0) {
-      total += f(x);
-      x += 1;
-    } else {
-      total += DiscretePanelSum(f, x, rule);
-      x += kDiscreteLength[static_cast<std::size_t>(rule)];
-    }
+    total += SumStep(f, x, LongestRuleWithin(std::floor(allowed)));
   }
 }
 
@@ -421,7 +423,8 @@ double FastWoundHenries(const Winding& winding, std::int32_t layers, NearLayerSu
       }
       const NearPanels panels = PanelsAwayFromTheEnd(mutual, last, reach, stopAt);
       if (!panels.complete) {
-        return GradedSumUntil(mutual, panels.next, last, reach, -kWholeRange, stopAt, panels.sum);
+        return GradedSumUntil(mutual, panels.next, last, reach, kSmoothEverywhere, stopAt,
+                              panels.sum);
       }
       if (kept != nullptr) {
         kept->Keep(d, k, {panels.sum, panels.next, panels.needs});
@@ -436,7 +439,8 @@ double FastWoundHenries(const Winding& winding, std::int32_t layers, NearLayerSu
       const double from = meanOfFirst + near.next;
       if (last + 1 - near.next < ShortestSpanFrom(from)) {
         // Few layers far out (on a bore of many wires): by panels, far from any singular point.
-        return GradedSumUntil(mutual, near.next, last, reach, -kWholeRange, kWholeRange, near.sum)
+        return GradedSumUntil(mutual, near.next, last, reach, kSmoothEverywhere, kWholeRange,
+                              near.sum)
             .sum;
       }
       const MeanSizeSeries far = shape == CoilShape::Round

@@ -2,10 +2,11 @@
 #include "wound_evaluator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
-#include <vector>
+#include <span>
 
 #include "coil_evaluators.h"
 #include "correctly_rounded.h"
@@ -48,6 +49,20 @@ double TieMargin(double required) {
 
 bool NearTie(double henries, double required) {
   return std::abs(MicroHenries(henries) - required) <= TieMargin(required);
+}
+
+// A sum that clears the requirement by more than that margin, above or below: it decides the
+// positions beyond it on its side.
+bool ClearsAbove(double henries, double required) {
+  return MicroHenries(henries) > required + TieMargin(required);
+}
+bool ClearsBelow(double henries, double required) {
+  return MicroHenries(henries) < required - TieMargin(required);
+}
+
+// The turns per layer of the record's length at its pitch, 0 when they are no whole count.
+double TurnsPerLayer(const WorkRecord& record) {
+  return WholeCount(record.m_length / record.m_wirePitch).value_or(0);
 }
 
 // The position where the power law L ∝ x^α through two samples meets `required` (µH).
@@ -171,20 +186,17 @@ void WoundEvaluator::AddSample(double position, double henries, double required)
   // A sample that clears the requirement decides every position beyond it on its side, so the
   // ones there that clear it too decide nothing more: dropped but the nearest, which the guesses
   // keep for the sums' trend. A search of many steps keeps a few samples, not one a step.
-  const double margin = TieMargin(required);
-  const auto clearsAbove = [&](double sum) { return MicroHenries(sum) > required + margin; };
-  const auto clearsBelow = [&](double sum) { return MicroHenries(sum) < required - margin; };
-  if (clearsAbove(henries) && std::next(added) != m_samples.end() &&
-      clearsAbove(std::next(added)->second)) {
+  if (ClearsAbove(henries, required) && std::next(added) != m_samples.end() &&
+      ClearsAbove(std::next(added)->second, required)) {
     for (auto beyond = std::next(added, 2);
-         beyond != m_samples.end() && clearsAbove(beyond->second);) {
+         beyond != m_samples.end() && ClearsAbove(beyond->second, required);) {
       m_positionsAbove.erase(beyond->first);
       beyond = m_samples.erase(beyond);
     }
-  } else if (clearsBelow(henries) && added != m_samples.begin() &&
-             clearsBelow(std::prev(added)->second)) {
+  } else if (ClearsBelow(henries, required) && added != m_samples.begin() &&
+             ClearsBelow(std::prev(added)->second, required)) {
     const auto kept = std::prev(added);
-    while (kept != m_samples.begin() && clearsBelow(std::prev(kept)->second)) {
+    while (kept != m_samples.begin() && ClearsBelow(std::prev(kept)->second, required)) {
       m_samples.erase(std::prev(kept));
     }
   }
@@ -212,9 +224,8 @@ std::optional<double> WoundEvaluator::Decided(double position, double required) 
   const bool hasNext = next != m_samples.end();
   const bool hasPrevious = after != m_samples.begin();
   const auto previous = hasPrevious ? std::prev(after) : after;
-  const double margin = TieMargin(required);
-  const bool below = hasNext && MicroHenries(next->second) < required - margin;
-  const bool above = hasPrevious && MicroHenries(previous->second) > required + margin;
+  const bool below = hasNext && ClearsBelow(next->second, required);
+  const bool above = hasPrevious && ClearsAbove(previous->second, required);
   if (!below && !above) {
     return std::nullopt;
   }
@@ -229,7 +240,7 @@ std::optional<double> WoundEvaluator::Decided(double position, double required) 
 double WoundEvaluator::ModelAt(const WorkRecord& record, double position) const {
   WorkRecord model = record;
   if (m_boreGiven) {
-    const double perLayer = WholeCount(record.m_length / record.m_wirePitch).value_or(0);
+    const double perLayer = TurnsPerLayer(record);
     model.m_thickness = position * record.m_wirePitch;
     model.m_meanSize = record.m_innerSize + model.m_thickness;
     model.m_turns = static_cast<std::int32_t>(
@@ -245,8 +256,8 @@ double WoundEvaluator::ModelAt(const WorkRecord& record, double position) const 
 }
 
 double WoundEvaluator::LayersTheModelHolds(const WorkRecord& record) const {
-  const double perLayer = WholeCount(record.m_length / record.m_wirePitch).value_or(1);
-  return std::floor(std::numeric_limits<std::int32_t>::max() / std::max(perLayer, 1.0));
+  return std::floor(std::numeric_limits<std::int32_t>::max() /
+                    std::max(TurnsPerLayer(record), 1.0));
 }
 
 bool WoundEvaluator::ModelHolds(const WorkRecord& record, double position) const {
@@ -254,7 +265,7 @@ bool WoundEvaluator::ModelHolds(const WorkRecord& record, double position) const
 }
 
 double WoundEvaluator::ModelGuess(const WorkRecord& record, double position,
-                                  const std::vector<Sample>& anchors, double reach) const {
+                                  std::span<const Sample> anchors, double reach) const {
   // Where the model times the sums' ratio to it meets the requirement: that ratio barely changes
   // along a series, while the growth does. The ratio is the first anchor's, or the power law
   // through both; the growth L ∝ x^α is measured on the model (cheap, and shaped like the sum)
@@ -309,7 +320,8 @@ double WoundEvaluator::Guess(const WorkRecord& record, double position) {
   const double reach = static_cast<double>(kEvaluationCap) * (m_boreGiven ? 1 : kGridStep);
   double guess = std::numeric_limits<double>::quiet_NaN();
   if (m_samples.size() == 1) {
-    guess = ModelGuess(record, position, {*m_samples.begin()}, reach);
+    const Sample only[] = {*m_samples.begin()};
+    guess = ModelGuess(record, position, only, reach);
   } else {
     // The samples either side of the crossing: the one before the first after the lowest whose
     // sum exceeds the requirement, or the last two.
@@ -324,18 +336,17 @@ double WoundEvaluator::Guess(const WorkRecord& record, double position) {
     // The two samples around them nearest the requirement, which a far sample would only mislead:
     // the model times the sums' ratio to it through both, where the model holds there, or the
     // sums' own power law L ∝ x^α (exact where L ∝ x^α, as it nearly is along either series).
-    std::vector<Sample> nearest;
+    std::array<Sample, 4> around;
     const auto from = first == m_samples.begin() ? first : std::prev(first);
     const auto to = std::next(second) == m_samples.end() ? m_samples.end() : std::next(second, 2);
-    for (auto s = from; s != to; ++s) {
-      nearest.emplace_back(*s);
-    }
+    const auto aroundEnd = std::copy(from, to, around.begin());
     const auto distance = [&](const Sample& s) {
       return std::abs(CorrectlyRoundedLog(MicroHenries(s.second) / required));
     };
-    std::sort(nearest.begin(), nearest.end(),
-              [&](const Sample& a, const Sample& b) { return distance(a) < distance(b); });
-    nearest.resize(2);
+    const auto nearer = [&](const Sample& a, const Sample& b) { return distance(a) < distance(b); };
+    std::iter_swap(around.begin(), std::min_element(around.begin(), aroundEnd, nearer));
+    std::iter_swap(around.begin() + 1, std::min_element(around.begin() + 1, aroundEnd, nearer));
+    const std::span<const Sample> nearest(around.data(), 2);
     guess = ModelHolds(record, nearest[0].first) && ModelHolds(record, nearest[1].first)
                 ? ModelGuess(record, position, nearest, reach)
                 : PowerLawGuess(nearest[0], nearest[1], required);
@@ -389,20 +400,18 @@ bool WoundEvaluator::Probe(const WorkRecord& record, double position) {
       }
       const bool known = m_samples.contains(at);
       std::optional<double> henries = SumAt(record, at);
-      summed = summed || (!known && henries);
-      summedAny = summedAny || summed;
-      const bool crossed = henries && (upward ? MicroHenries(*henries) > required
-                                              : MicroHenries(*henries) < required);
       if (!henries) {
         // No coil there: the last toward it that can be placed decides the positions up to it,
         // or encloses the requirement with the record's.
         const double edge = LastPlaceable(record, position, at);
         return (ahead(edge) && !m_samples.contains(edge) && SumAt(record, edge)) || summedAny;
       }
-      if (crossed && at != near) {
-        return summedAny;  // the requirement met between the two positions
-      }
-      if (crossed) {
+      summed = summed || !known;
+      summedAny = summedAny || summed;
+      if (upward ? MicroHenries(*henries) > required : MicroHenries(*henries) < required) {
+        if (at != near) {
+          return summedAny;  // the requirement met between the two positions
+        }
         break;
       }
       const double nearSum = MicroHenries(*henries);

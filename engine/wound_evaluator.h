@@ -26,8 +26,8 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <utility>
-#include <vector>
 
 #include "coefficient_tables.h"
 #include "coil_searches.h"
@@ -101,7 +101,7 @@ class WoundEvaluator final : public CoilEvaluator {
   using Sample = std::pair<double, double>;
   // Where the model, scaled by the sums' ratio to it at the first of `anchors` (trending to the
   // second's, when given), meets the requirement.
-  double ModelGuess(const WorkRecord& record, double position, const std::vector<Sample>& anchors,
+  double ModelGuess(const WorkRecord& record, double position, std::span<const Sample> anchors,
                     double reach) const;
   // The model's turns stay whole numbers of the int32 range at `position`, and on a given bore
   // the most layers at which they do.
