@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "coil_shape.h"
+
 namespace vitkor {
 
 // Index of a panel in every text array. On screen the panels stand in the order 0, 1, 3, 2.
@@ -18,8 +20,6 @@ enum Panel : int {
   PanelSquareOptimal = 3,  // square coil sized for a required inductance
 };
 inline constexpr int kPanelCount = 4;
-
-enum class CoilShape { Round, Square };
 
 enum class InputField { Required, Wire, Inner, Length };
 

@@ -65,7 +65,7 @@ class WoundEvaluator final : public CoilEvaluator {
   // What fixes a series: all of the coil but the quantity the search moves (layers = 0 on a
   // given bore, where the layer count moves; the mean size moves otherwise).
   struct SeriesKey {
-    double wireDiameter;
+    double pitch;
     double fixedSize;  // the bore, or the thickness
     std::int32_t turnsPerLayer;
     std::int32_t layers;

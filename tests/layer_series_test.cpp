@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "turn_pairs.h"
 #include "wound_coil.h"
 
 namespace vitkor {

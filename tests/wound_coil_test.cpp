@@ -10,6 +10,7 @@
 #include <string>
 
 #include "reference_report.h"
+#include "turn_pairs.h"
 
 namespace vitkor {
 namespace {

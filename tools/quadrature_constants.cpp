@@ -1,12 +1,12 @@
-// Writes engine/panel_quadrature.h, the constants of the fast sum's panels, from MPFR at 256 bits.
+// Writes engine/quadrature_constants.h, the constants of the sums' quadrature rules, from MPFR.
 //
-// A panel of L whole terms is summed by the discrete Gauss rule of its L points: the nodes and
+// A stretch of L whole terms is summed by the discrete Gauss rule of its L points: the nodes and
 // weights that sum every polynomial of degree < 2·kDiscreteNodes over the points 0 … L − 1
 // exactly. They are the zeros of the discrete Chebyshev (Gram) polynomial of that degree and
 // their Christoffel numbers, found by Newton's method on the polynomials' three-term recurrence,
 // for every L from kShortestDiscrete to 32 and beyond on a geometric ladder up to 2^31.
 //
-// A panel with a fractional end (a smooth extension of the sum) is that of the polynomial through
+// A stretch with a fractional end (a smooth extension of the sum) is that of the polynomial through
 // the Gauss–Legendre nodes: the Gauss rule's integral plus the Euler–Maclaurin end corrections of
 // the polynomial. For it this program computes the nodes and weights on [−1, 1] (Newton's method
 // on the Legendre polynomial) and, for node i, the j-th end correction B_2j(½)/(2j)! ×
@@ -14,7 +14,7 @@
 //
 // Every value is rounded once to the nearest double.
 //
-// Usage: panel_quadrature >engine/panel_quadrature.h
+// Usage: quadrature_constants >engine/quadrature_constants.h
 // A test checks that the output reproduces the committed header byte for byte.
 #include <mpfr.h>
 
@@ -26,9 +26,9 @@
 
 namespace {
 
-// The Gauss–Legendre panels' node counts: 16, 12 for panels twice as far from their nearest
-// singular point, and 6 for panels 32 times as far.
-constexpr int kPanelNodes[] = {16, 12, 6};
+// The Gauss–Legendre rules' node counts: 16, 12 for stretches twice as far from their nearest
+// singular point, and 6 for stretches 32 times as far.
+constexpr int kLegendreNodes[] = {16, 12, 6};
 constexpr mpfr_prec_t kBits = 256;
 
 constexpr int kDiscreteNodes = 8;
@@ -418,10 +418,10 @@ void PrintValues(const std::vector<double>& values, const char* first, const cha
   }
 }
 
-// A Gauss–Legendre panel of n nodes: kNode<n>, kWeight<n> and kEndCorrection<n>, whose row j − 1
+// A Gauss–Legendre rule of n nodes: kNode<n>, kWeight<n> and kEndCorrection<n>, whose row j − 1
 // holds B_2j(½)/(2j)! × (ℓ_i^(2j−1)(1) − ℓ_i^(2j−1)(−1)) for j = 1 … n/2 − 1 (the polynomial's
 // derivatives of order n − 1 and above are constant or zero, and their differences vanish).
-void PrintLegendrePanel(int n) {
+void PrintLegendreRule(int n) {
   const Rule rule = GaussLegendre(n);
   std::vector<double> nodes;
   std::vector<double> weights;
@@ -454,18 +454,20 @@ void PrintLegendrePanel(int n) {
 
 int main() {
   std::printf(
-      "// The fast sum's panel constants (wound_coil.cpp): Gauss–Legendre nodes and weights with\n"
-      "// Euler–Maclaurin end corrections, and discrete Gauss rules. Written from MPFR at %d bits\n"
-      "// by tools/panel_quadrature; regenerate with\n"
-      "//   build/dev/tools/panel_quadrature >engine/panel_quadrature.h\n"
+      "// The constants of the quadrature rules (term_quadrature.h): Gauss–Legendre nodes and\n"
+      "// weights with Euler–Maclaurin end corrections, and discrete Gauss rules. Written from "
+      "MPFR\n"
+      "// at %d bits by tools/quadrature_constants; regenerate with\n"
+      "//   build/dev/tools/quadrature_constants >engine/quadrature_constants.h\n"
       "#pragma once\n\n"
-      "namespace vitkor::panel_quadrature {\n\n"
-      "// Gauss–Legendre panels of 16, 12 and 6 nodes: the nodes and weights on [−1, 1], increasing,\n"
+      "namespace vitkor::quadrature_constants {\n\n"
+      "// Gauss–Legendre rules of 16, 12 and 6 nodes: the nodes and weights on [−1, 1], "
+      "increasing,\n"
       "// and for node i the j-th end correction of its Lagrange polynomial ℓ_i,\n"
       "// B_2j(½)/(2j)! × (ℓ_i^(2j−1)(1) − ℓ_i^(2j−1)(−1)), in row j − 1; the rest vanish.\n",
       static_cast<int>(kBits));
-  for (const int n : kPanelNodes) {
-    PrintLegendrePanel(n);
+  for (const int n : kLegendreNodes) {
+    PrintLegendreRule(n);
   }
   std::printf("\n");
 
@@ -474,15 +476,17 @@ int main() {
   for (const long length : lengths) {
     discrete.push_back(DiscreteGauss(length));
     if (!DiscreteRuleHolds(length, discrete.back())) {
-      std::fprintf(stderr, "panel_quadrature: the discrete rule of %ld points fails its checks\n",
+      std::fprintf(stderr,
+                   "quadrature_constants: the discrete rule of %ld points fails its checks\n",
                    length);
       return 1;
     }
   }
   constexpr int kHalf = kDiscreteNodes / 2;
   std::printf(
-      "// Discrete Gauss rules of %d nodes: for a panel of L whole terms (L one of\n"
-      "// kDiscreteLength), the nodes' offsets from the panel's centre, positive ones increasing\n"
+      "// Discrete Gauss rules of %d nodes: for a stretch of L whole terms (L one of\n"
+      "// kDiscreteLength), the nodes' offsets from the stretch's centre, positive ones "
+      "increasing\n"
       "// (each stands for ±offset), and their weights, which sum to L.\n"
       "inline constexpr int kDiscreteNodes = %d;\n"
       "inline constexpr int kDiscreteHalf = kDiscreteNodes / 2;\n"
@@ -506,7 +510,7 @@ int main() {
     }
     std::printf("};\n");
   }
-  std::printf("\n}  // namespace vitkor::panel_quadrature\n");
+  std::printf("\n}  // namespace vitkor::quadrature_constants\n");
   mpfr_free_cache();
   return 0;
 }

@@ -1,12 +1,12 @@
-// The fast sum's panel constants (wound_coil.cpp): Gauss–Legendre nodes and weights with
-// Euler–Maclaurin end corrections, and discrete Gauss rules. Written from MPFR at 256 bits
-// by tools/panel_quadrature; regenerate with
-//   build/dev/tools/panel_quadrature >engine/panel_quadrature.h
+// The constants of the quadrature rules (term_quadrature.h): Gauss–Legendre nodes and
+// weights with Euler–Maclaurin end corrections, and discrete Gauss rules. Written from MPFR
+// at 256 bits by tools/quadrature_constants; regenerate with
+//   build/dev/tools/quadrature_constants >engine/quadrature_constants.h
 #pragma once
 
-namespace vitkor::panel_quadrature {
+namespace vitkor::quadrature_constants {
 
-// Gauss–Legendre panels of 16, 12 and 6 nodes: the nodes and weights on [−1, 1], increasing,
+// Gauss–Legendre rules of 16, 12 and 6 nodes: the nodes and weights on [−1, 1], increasing,
 // and for node i the j-th end correction of its Lagrange polynomial ℓ_i,
 // B_2j(½)/(2j)! × (ℓ_i^(2j−1)(1) − ℓ_i^(2j−1)(−1)), in row j − 1; the rest vanish.
 inline constexpr double kNode16[16] = {
@@ -87,8 +87,8 @@ inline constexpr double kEndCorrection6[2][6] = {
      -0x1.6b5f154ddffd8p-3, 0x1.541925a9e36fep-4},
 };
 
-// Discrete Gauss rules of 8 nodes: for a panel of L whole terms (L one of
-// kDiscreteLength), the nodes' offsets from the panel's centre, positive ones increasing
+// Discrete Gauss rules of 8 nodes: for a stretch of L whole terms (L one of
+// kDiscreteLength), the nodes' offsets from the stretch's centre, positive ones increasing
 // (each stands for ±offset), and their weights, which sum to L.
 inline constexpr int kDiscreteNodes = 8;
 inline constexpr int kDiscreteHalf = kDiscreteNodes / 2;
@@ -586,4 +586,4 @@ inline constexpr double kDiscreteWeight[kDiscreteRules][kDiscreteHalf] = {
     {0x1.736360b199343p+28, 0x1.413c50a255615p+28, 0x1.c76fb531d2b96p+27, 0x1.9ea1d04ca0374p+26},
 };
 
-}  // namespace vitkor::panel_quadrature
+}  // namespace vitkor::quadrature_constants
