@@ -1,5 +1,5 @@
 // A control's accessible object: the system's standard object for the window, asked for all but
-// the name, description and role the dialog gives.
+// the name, description and role the dialog gives; the libraries behind it looked up on first use.
 // First: the interface IDs of the headers below defined in this file, as mingw-w64's import
 // libraries hold no IID_IAccessible of the right value.
 #include <initguid.h>
@@ -10,6 +10,46 @@
 
 namespace vitkor {
 namespace {
+
+// The functions of the accessibility libraries that the answers call, found once per process.
+struct AccessibilityLibraries {
+  decltype(&CoInitializeEx) coInitializeEx = nullptr;
+  decltype(&CoUninitialize) coUninitialize = nullptr;
+  decltype(&SysAllocString) sysAllocString = nullptr;
+  decltype(&CreateStdAccessibleObject) createStdAccessibleObject = nullptr;
+  decltype(&LresultFromObject) lresultFromObject = nullptr;
+
+  bool Found() const {
+    return coInitializeEx != nullptr && coUninitialize != nullptr && sysAllocString != nullptr &&
+           createStdAccessibleObject != nullptr && lresultFromObject != nullptr;
+  }
+};
+
+template <typename Function>
+void Find(HMODULE library, const char* name, Function& function) {
+  if (library != nullptr) {
+    // Through void (*)(), which converts to any function pointer without a warning.
+    function =
+        reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+  }
+}
+
+// Loaded on the first call and kept to the end of the process.
+const AccessibilityLibraries& Libraries() {
+  static const AccessibilityLibraries libraries = [] {
+    AccessibilityLibraries found;
+    const HMODULE ole32 = LoadLibraryW(L"ole32.dll");
+    const HMODULE oleaut32 = LoadLibraryW(L"oleaut32.dll");
+    const HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
+    Find(ole32, "CoInitializeEx", found.coInitializeEx);
+    Find(ole32, "CoUninitialize", found.coUninitialize);
+    Find(oleaut32, "SysAllocString", found.sysAllocString);
+    Find(oleacc, "CreateStdAccessibleObject", found.createStdAccessibleObject);
+    Find(oleacc, "LresultFromObject", found.lresultFromObject);
+    return found;
+  }();
+  return libraries;
+}
 
 class DescribedAccessible final : public IAccessible {
  public:
@@ -143,7 +183,7 @@ class DescribedAccessible final : public IAccessible {
     }
     if (given && IsSelf(child)) {
       if (const std::wstring value = given(); !value.empty()) {
-        *text = SysAllocString(value.c_str());
+        *text = Libraries().sysAllocString(value.c_str());
         return *text != nullptr ? S_OK : E_OUTOFMEMORY;
       }
     }
@@ -157,19 +197,35 @@ class DescribedAccessible final : public IAccessible {
 
 }  // namespace
 
-LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM objectId, AccessibleTexts texts) {
+LRESULT AccessibleAnswers::Answer(HWND window, WPARAM wParam, LPARAM objectId,
+                                  AccessibleTexts texts) {
   if (static_cast<LONG>(objectId) != OBJID_CLIENT) {
     return 0;
   }
+  const AccessibilityLibraries& libraries = Libraries();
+  if (!libraries.Found()) {
+    return 0;
+  }
+  if (!m_comStarted) {
+    // The object handed out is marshalled through COM, in the dialog thread's apartment.
+    m_comStarted = SUCCEEDED(libraries.coInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+  }
   IAccessible* standard = nullptr;
-  if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
-                                       reinterpret_cast<void**>(&standard)))) {
+  if (FAILED(libraries.createStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
+                                                 reinterpret_cast<void**>(&standard)))) {
     return 0;
   }
   auto* described = new DescribedAccessible(standard, std::move(texts));
-  const LRESULT result = LresultFromObject(IID_IAccessible, wParam, described);
+  const LRESULT result = libraries.lresultFromObject(IID_IAccessible, wParam, described);
   described->Release();  // the result holds its own reference
   return result;
+}
+
+void AccessibleAnswers::End() {
+  if (m_comStarted) {
+    Libraries().coUninitialize();
+    m_comStarted = false;
+  }
 }
 
 }  // namespace vitkor

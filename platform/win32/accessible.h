@@ -18,8 +18,25 @@ struct AccessibleTexts {
   LONG role = 0;  // a ROLE_SYSTEM_ value; 0 for the system's own
 };
 
-// The answer to WM_GETOBJECT for `window`'s client object (objectId OBJID_CLIENT); 0 for other
-// objects, which DefWindowProc then answers.
-LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM objectId, AccessibleTexts texts);
+// The answers to WM_GETOBJECT on one dialog's thread. The accessibility libraries (oleacc,
+// oleaut32, ole32) are loaded, and COM started on the thread, on the first question a client asks,
+// not at the program's start: most sessions have no client, and loading them doubles the modules
+// the dialog loads before it shows.
+class AccessibleAnswers {
+ public:
+  AccessibleAnswers() = default;
+  AccessibleAnswers(const AccessibleAnswers&) = delete;
+  AccessibleAnswers& operator=(const AccessibleAnswers&) = delete;
+  ~AccessibleAnswers() { End(); }
+
+  // The answer for `window`'s client object (objectId OBJID_CLIENT); 0 for other objects, or where
+  // the libraries cannot be loaded, which DefWindowProc then answers.
+  LRESULT Answer(HWND window, WPARAM wParam, LPARAM objectId, AccessibleTexts texts);
+  // Ends COM on the thread where an answer started it; call it on the dialog's thread.
+  void End();
+
+ private:
+  bool m_comStarted = false;
+};
 
 }  // namespace vitkor

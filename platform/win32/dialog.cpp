@@ -64,7 +64,7 @@ class CDialog::Native {
   std::map<HWND, int> textShift;              // labels that draw their text further left
   std::map<HWND, ::RECT> captionInk;          // group boxes whose caption's ink is wider
   std::vector<HFONT> narrowFonts;             // made for labels too wide for their room
-  bool comStarted = false;                    // for the accessible objects handed to screen readers
+  AccessibleAnswers accessible;               // the controls' objects handed to screen readers
 };
 
 namespace {
@@ -368,7 +368,6 @@ INT_PTR CDialog::Native::Handle(CDialog& owner, UINT message, WPARAM wParam, LPA
                           GetModuleHandleW(nullptr), nullptr);
       // A width limit makes the tooltip break its text at the newlines.
       SendMessageW(toolTip, TTM_SETMAXTIPWIDTH, 0, 480);
-      comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
       // The dialog manager creates the controls in template order, each below the one before.
       HWND child = GetWindow(hwnd, GW_CHILD);
       for (std::size_t i = 0; i < owner.m_template.controls.size() && child != nullptr; ++i) {
@@ -444,10 +443,7 @@ INT_PTR CDialog::Native::Handle(CDialog& owner, UINT message, WPARAM wParam, LPA
       templateIndex.clear();
       textShift.clear();
       captionInk.clear();
-      if (comStarted) {
-        CoUninitialize();
-        comStarted = false;
-      }
+      accessible.End();
       return FALSE;
     default:
       return FALSE;
@@ -460,7 +456,7 @@ INT_PTR CDialog::Native::Handle(CDialog& owner, UINT message, WPARAM wParam, LPA
 LRESULT CALLBACK CDialog::Native::ControlProc(HWND control, UINT message, WPARAM wParam,
                                               LPARAM lParam, UINT_PTR, DWORD_PTR owner) {
   if (message == WM_GETOBJECT) {
-    const auto& dialog = *reinterpret_cast<CDialog*>(owner);
+    auto& dialog = *reinterpret_cast<CDialog*>(owner);
     const auto found = dialog.m_native->templateIndex.find(control);
     if (found != dialog.m_native->templateIndex.end()) {
       const std::span<const ControlTemplate> controls = dialog.m_template.controls;
@@ -485,7 +481,8 @@ LRESULT CALLBACK CDialog::Native::ControlProc(HWND control, UINT message, WPARAM
         };
       }
       texts.role = item.kind == ControlKind::GroupBox ? ROLE_SYSTEM_GROUPING : 0;
-      if (const LRESULT answer = AnswerGetObject(control, wParam, lParam, std::move(texts));
+      if (const LRESULT answer =
+              dialog.m_native->accessible.Answer(control, wParam, lParam, std::move(texts));
           answer != 0) {
         return answer;
       }
