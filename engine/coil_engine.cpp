@@ -5,15 +5,21 @@
 #include <vector>
 
 #include "coil_searches.h"
+#include "input_hints.h"
 #include "number_text.h"
 #include "result_format.h"
-#include "whole_counts.h"
 #include "work_record.h"
 #include "wound_coil.h"
 #include "wound_evaluator.h"
 
 namespace vitkor {
 namespace {
+
+// The decimals of the panels' size texts: winding length, inner and outer size (mm), wire
+// length (m).
+constexpr int kLengthDecimals = 1;
+constexpr int kSizeDecimals = 2;
+constexpr int kWireLengthDecimals = 3;
 
 // The panel's output texts from the work record the search left.
 PanelOutputs ShowResults(Panel panel, const WorkRecord& record) {
@@ -22,11 +28,11 @@ PanelOutputs ShowResults(Panel panel, const WorkRecord& record) {
   texts.turns = FormatInteger(record.m_turns);
   FormatResistance(record.m_resistance, texts.resistance);
   if (IsSizingPanel(panel)) {
-    texts.length = FormatFixed(record.m_length, 1);
-    texts.inner = FormatFixed(record.m_innerSize, 2);
+    texts.length = FormatFixed(record.m_length, kLengthDecimals);
+    texts.inner = FormatFixed(record.m_innerSize, kSizeDecimals);
   }
-  texts.outer = FormatFixed(record.m_outerSize, 2);
-  texts.wireLength = FormatFixed(record.m_wireLength, 3);
+  texts.outer = FormatFixed(record.m_outerSize, kSizeDecimals);
+  texts.wireLength = FormatFixed(record.m_wireLength, kWireLengthDecimals);
   return texts;
 }
 
@@ -40,8 +46,8 @@ FoundCoil CoilOf(CoilShape shape, const WorkRecord& record) {
           .outerSize = record.m_outerSize,
           .length = record.m_length,
           .thickness = record.m_thickness,
-          .turnsPerLayer = WholeCount(record.m_length / w).value_or(0),
-          .layers = WholeCount(record.m_thickness / w).value_or(0),
+          .turnsPerLayer = record.m_turnsPerLayer,
+          .layers = record.m_layers,
           .turns = record.m_turns,
           .inductance = record.m_inductance,
           .resistance = record.m_resistance,
@@ -106,11 +112,17 @@ WorkRecord ReadInputs(Panel panel, const PanelInputs& inputs) {
   return record;
 }
 
+// Whether `value` is written as zero with this many decimals. Only values below 1 are formatted.
+bool ShowsAsZero(double value, int decimals) {
+  return std::fabs(value) < 1 && ParseNumber(FormatFixed(value, decimals)) == 0;
+}
+
 // A search can end on a coil that is no design: a result (the copper's mass among them) beyond the
-// double range, or a winding without a turn, where the wire is so thin beside the bore that adding
-// it leaves the size as it was.
+// double range, a winding lost in its sizes, where the wire is so thin beside the bore that adding
+// it leaves the outer size as the inner, or a coil so small that its inductance, outer size and
+// wire length (and so its inner size, length and copper) all show as zero.
 Refusal UnsoundResult(const WorkRecord& r) {
-  if (r.m_turns <= 0) {
+  if (r.m_turns <= 0 || !(r.m_outerSize > r.m_innerSize)) {
     return Refusal::NoTurnWound;
   }
   for (const double value :
@@ -119,6 +131,11 @@ Refusal UnsoundResult(const WorkRecord& r) {
     if (!std::isfinite(value)) {
       return Refusal::ResultOutOfRange;
     }
+  }
+  if (ShowsAsZero(r.m_outerSize, kSizeDecimals) &&
+      ShowsAsZero(r.m_wireLength, kWireLengthDecimals) &&
+      ShowsAsZero(r.m_inductance * 1000000, kInductanceDecimals)) {
+    return Refusal::AllResultsZero;
   }
   return Refusal::None;
 }
@@ -154,6 +171,41 @@ void NameFieldsAtFault(Panel panel, const PanelInputs& inputs, const WireInsulat
   outcome.secondField = atFault.size() > 1 ? std::optional<InputField>(atFault[1]) : std::nullopt;
 }
 
+// The refusal's fields made exact, and its message. A given-bore press that ran out of steps
+// names the fields whose own value is at fault (a requirement typed too large, a bore that swallows
+// the wire). A refusal of a measured wire over its insulation names that outer diameter where the
+// bare copper would have been wound. A named field whose text was not read whole says what was
+// read.
+void ExplainRefusal(Panel panel, const PanelInputs& inputs, const WireInsulation& insulation,
+                    const WorkRecord& record, const CoefficientTables& tables,
+                    CalcOutcome& outcome) {
+  if (outcome.refusal == Refusal::StepLimit && !IsSizingPanel(panel)) {
+    NameFieldsAtFault(panel, inputs, insulation, tables, outcome);
+  }
+  bool outerAtFault = false;
+  if (insulation.kind == Insulation::Measured) {
+    if (outcome.refusal == Refusal::LengthBelowWire && record.m_length >= record.m_wireDiameter) {
+      outcome.refusal = Refusal::OuterAboveLength;
+      outcome.field = InputField::Wire;
+      outcome.secondField = std::nullopt;
+    } else if (outcome.refusal != Refusal::OuterBelowWire &&
+               (outcome.field == InputField::Wire || outcome.secondField == InputField::Wire)) {
+      outerAtFault = !ModelRefuses(panel, inputs, WireInsulation{}, tables);
+    }
+  }
+  outcome.message = RefusalMessage(panel, outcome.refusal, outcome.field, outcome.secondField,
+                                   outerAtFault ? WireNamed::Outer : WireNamed::Copper);
+  for (const std::optional<InputField> named :
+       {std::optional(outcome.field), outcome.secondField}) {
+    if (named) {
+      if (const std::string read = MisreadSentence(panel, *named, inputs.*InputText(*named));
+          !read.empty()) {
+        outcome.message += " " + read;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 CoilEngine::CoilEngine() = default;
@@ -187,8 +239,7 @@ PressResult CoilEngine::Press(Panel panel, const PanelInputs& inputs, Evaluation
     }
   }
   if (result.outcome.Refused()) {
-    result.outcome.message = RefusalMessage(panel, result.outcome.refusal, result.outcome.field,
-                                            result.outcome.secondField);
+    ExplainRefusal(panel, inputs, insulation, record, m_tables, result.outcome);
     return result;
   }
   result.outputs = ShowResults(panel, record);

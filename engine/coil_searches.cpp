@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <span>
 
 #include "coil_evaluators.h"
@@ -102,14 +103,18 @@ CalcOutcome WindLayers(CoilShape shape, WorkRecord& r, CoilEvaluator& evaluator)
     return Refuse(outcome, Refusal::LengthBelowWire, InputField::Length);
   }
 
+  // Each layer adds w to the mean size; the thickness is the difference of the mean size and
+  // the bore. The layers are counted, not derived from that thickness, whose rounding on the
+  // largest windings (10^5 layers, bores of kilometres) falls short of the count by more than
+  // WholeCount's allowance: turns, sizes and the sum over the turns keep to the same layers.
+  r.m_turnsPerLayer = *perLayer;
   r.m_meanSize = d + w;
-  for (;;) {
-    r.m_thickness = r.m_meanSize - d;
-    const std::optional<std::int32_t> layers = WholeCount(r.m_thickness / w);
-    const std::optional<std::int32_t> turns = TurnCount(perLayer, layers);
+  for (r.m_layers = 1;; ++r.m_layers) {
+    const std::optional<std::int32_t> turns = TurnCount(perLayer, r.m_layers);
     if (!turns) {
       return Refuse(outcome, Refusal::TooManyTurns, InputField::Required);
     }
+    r.m_thickness = r.m_meanSize - d;
     r.m_turns = *turns;
     if (evaluate.CapReached()) {
       return Refuse(outcome, Refusal::StepLimit, InputField::Inner, InputField::Wire);
@@ -139,6 +144,10 @@ class MeanSizeSearch {
 
   CalcOutcome Run() {
     if (!InputsValid() || !StartingCoil()) {
+      return m_outcome;
+    }
+    if (!MeanSizeInDomain(m_shape, m_r)) {
+      Refusing(Refusal::SizeOutOfDomain, InputField::Required);
       return m_outcome;
     }
     m_evaluate();
@@ -177,6 +186,11 @@ class MeanSizeSearch {
     const double w = m_r.m_wirePitch;
     const double w4 = (w * w) * (w * w);
     const double x = ((w4 * m_r.m_requiredInductance) * 10000) / EstimateCoefficient(m_shape);
+    // Below the normal doubles w⁴ or x has lost its digits (or is 0): the estimate would be no
+    // size of these inputs.
+    if (!(w4 >= std::numeric_limits<double>::min() && x >= std::numeric_limits<double>::min())) {
+      return Refusing(Refusal::EstimateBelowRange, InputField::Required);
+    }
     const double e = CorrectlyRoundedPow(x, 0.2);
     if (!std::isfinite(e)) {
       return Refusing(Refusal::EstimateOutOfRange, InputField::Required);
@@ -204,6 +218,8 @@ class MeanSizeSearch {
     if (*turns == 0) {
       return Refusing(Refusal::NoTurns, InputField::Required);
     }
+    m_r.m_turnsPerLayer = *perLayer;
+    m_r.m_layers = *layers;
     m_r.m_turns = *turns;
     return true;
   }
@@ -270,8 +286,9 @@ CalcOutcome SearchMeanSize(CoilShape shape, WorkRecord& r, CoilEvaluator& evalua
 // Refusals that follow from the two inputs together: the starting size grows as w⁴·Lreq, and the
 // turns, the rounding to the wire and the model's domain follow from it and from w.
 bool CausedByBothInputs(Refusal refusal) {
-  return refusal == Refusal::EstimateOutOfRange || refusal == Refusal::TooManyTurns ||
-         refusal == Refusal::NoTurns || refusal == Refusal::SizeOutOfDomain;
+  return refusal == Refusal::EstimateOutOfRange || refusal == Refusal::EstimateBelowRange ||
+         refusal == Refusal::TooManyTurns || refusal == Refusal::NoTurns ||
+         refusal == Refusal::SizeOutOfDomain;
 }
 
 // The values the panels open with, 2250 µH and 1 mm: a design every search finishes.
@@ -318,7 +335,10 @@ std::optional<double> RoundToWire(double x, double w) {
     return std::nullopt;
   }
   const double f = *k * w;
-  return x - f < w * 0.5 ? f : f + w;
+  // x − f < w/2 without halving w, which rounds to 0 for the smallest wires: the difference of
+  // two values this close is exact (and so is any arithmetic among subnormals).
+  const double rest = x - f;
+  return rest < w - rest ? f : f + w;
 }
 
 double SnapToHundredths(double x) {

@@ -86,6 +86,19 @@ std::optional<std::string> MisreadValue(std::string_view text) {
   return misreading ? std::optional<std::string>(misreading->value) : std::nullopt;
 }
 
+std::string MisreadSentence(Panel panel, InputField field, std::string_view text) {
+  const std::optional<Misreading> misreading = Misread(text);
+  if (!misreading) {
+    return {};
+  }
+  const std::string label = "«" + FieldLabel(panel, field) + "»";
+  if (misreading->reason.empty()) {
+    return "Поле " + label + " пусто, прочитано как 0.";
+  }
+  return "В поле " + label + " введено «" + std::string(text) + "», прочитано как " +
+         misreading->value + ": " + misreading->reason + ".";
+}
+
 std::vector<InputHint> InputHints(Panel panel, const PanelInputs& inputs, bool designed) {
   std::vector<InputHint> hints;
   for (const InputField field : InputsOf(panel)) {

@@ -28,6 +28,11 @@ std::string ReadingHint(std::string_view text);
 // give it back, with the decimal comma ("1" for "1.5"); empty when the text is read whole.
 std::optional<std::string> MisreadValue(std::string_view text);
 
+// The sentence a refusal that names `field` adds when the field's text was not read whole, so
+// that the message says what was read («В поле «Диаметр провода» введено «0.5», прочитано как 0:
+// десятичный разделитель — запятая.»); empty when the text was read whole.
+std::string MisreadSentence(Panel panel, InputField field, std::string_view text);
+
 // The hints on the inputs a press of `panel` reads: first how each text was read, in the order
 // the press reads them, then on the given-bore panels «Требуемая индуктивность не больше нуля:
 // рассчитан один слой» when the requirement reads as zero or less and the press `designed` its

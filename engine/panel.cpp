@@ -10,8 +10,9 @@
 namespace vitkor {
 namespace {
 
-std::string Quoted(Panel panel, InputField field) {
-  return "«" + FieldLabel(panel, field) + "»";
+std::string Quoted(Panel panel, InputField field, WireNamed wire = WireNamed::Copper) {
+  const bool outer = field == InputField::Wire && wire == WireNamed::Outer;
+  return "«" + (outer ? WireOuterLabel() : FieldLabel(panel, field)) + "»";
 }
 
 }  // namespace
@@ -32,10 +33,10 @@ std::string FieldLabel(Panel panel, InputField field) {
 }
 
 std::string RefusalMessage(Panel panel, Refusal reason, InputField field,
-                           std::optional<InputField> secondField) {
+                           std::optional<InputField> secondField, WireNamed wire) {
   const std::string name =
-      secondField ? "Поля " + Quoted(panel, field) + " и " + Quoted(panel, *secondField)
-                  : "Поле " + Quoted(panel, field);
+      secondField ? "Поля " + Quoted(panel, field, wire) + " и " + Quoted(panel, *secondField, wire)
+                  : "Поле " + Quoted(panel, field, wire);
   // On the sizing panels the wire alone, or the two values together, can be the cause; a
   // requirement at fault alone gets the messages that name one value too small or too large.
   const bool together = secondField.has_value();
@@ -64,6 +65,9 @@ std::string RefusalMessage(Panel panel, Refusal reason, InputField field,
     case Refusal::ResultOutOfRange:
       return name + (together ? ": значения слишком велики для расчета."
                               : ": значение слишком велико для расчета.");
+    case Refusal::EstimateBelowRange:
+      return name + (together ? ": значения слишком малы для расчета."
+                              : ": значение слишком мало для расчета.");
     case Refusal::TooManyTurns:
       return name + ": для такой катушки нужно больше " +
              std::to_string(std::numeric_limits<std::int32_t>::max()) + " витков. " +
@@ -90,10 +94,17 @@ std::string RefusalMessage(Panel panel, Refusal reason, InputField field,
       return name + (together ? ": с такой парой значений" : ": с таким значением") +
              " провод теряется рядом с размерами катушки, и в ней не получается ни одного "
              "витка.";
+    case Refusal::AllResultsZero:
+      return name + (together ? ": с такими значениями" : ": с таким значением") +
+             " катушка так мала, что все ее результаты округляются до нуля.";
+    case Refusal::OuterAboveLength:
+      return "Поле «" + WireOuterLabel() + "» должно содержать число не больше значения поля " +
+             Quoted(panel, InputField::Length) + ": иначе на длине не помещается ни одного витка.";
     case Refusal::StepLimit:
-      return "Расчет остановлен: он требует более " + std::to_string(kEvaluationCap) +
-             " шагов. Проверьте поля " + Quoted(panel, field) + " и " +
-             Quoted(panel, secondField.value_or(InputField::Wire)) + ".";
+      return "Расчет остановлен: он требует более " + std::to_string(kEvaluationCap) + " шагов. " +
+             (secondField ? "Проверьте поля " + Quoted(panel, field, wire) + " и " +
+                                Quoted(panel, *secondField, wire) + "."
+                          : "Проверьте поле " + Quoted(panel, field, wire) + ".");
     case Refusal::OutsideWireTable:
       return name + " должно содержать число от " + FormatFixed(EnamelledWireSmallest(), 3) +
              " до " + FormatFixed(EnamelledWireLargest(), 3) +

@@ -101,6 +101,7 @@ enum class Refusal {
   RequiredNotPositive,  // required inductance ≤ 0 (panels 0 and 3)
   NoTurns,              // the starting coil rounds to no turn (panels 0 and 3)
   EstimateOutOfRange,   // the starting size overflows (panels 0 and 3)
+  EstimateBelowRange,   // the starting size underflows: a wire too thin to compute (panels 0, 3)
   TooManyTurns,         // a turn count beyond the 32-bit range
   SizeOutOfDomain,      // the 0.01 mm search would leave the model's domain (panels 0 and 3)
   StepLimit,            // more evaluations than the fixed cap
@@ -108,12 +109,19 @@ enum class Refusal {
   OuterBelowWire,       // a measured outer diameter below the copper diameter, or not finite
   ResultOutOfRange,     // a result is beyond the double range (or not a number)
   NoTurnWound,          // the wire is lost beside the coil's size: no whole turn is wound
+  AllResultsZero,       // a coil so small that every result it shows reads as zero
+  OuterAboveLength,     // a measured outer diameter longer than the winding length (panels 1, 2)
 };
 
 // The Russian message for a refusal; it names the field by its dialog caption (or both fields,
 // when the two values together cause it) and says what the field must hold.
+// Which diameter of the wire a message names as the wire field: the copper typed, or the
+// measured outer diameter over the insulation (vitkor-cli's --outer-diameter) where that is the
+// value at fault.
+enum class WireNamed { Copper, Outer };
 std::string RefusalMessage(Panel panel, Refusal reason, InputField field,
-                           std::optional<InputField> secondField = std::nullopt);
+                           std::optional<InputField> secondField = std::nullopt,
+                           WireNamed wire = WireNamed::Copper);
 
 // The caption of a measured outer diameter of the wire (vitkor-cli's --outer-diameter).
 std::string WireOuterLabel();

@@ -9,13 +9,13 @@ namespace vitkor {
 
 void FormatInductance(double inductance, std::string& number, std::string& unit) {
   if (inductance >= 1) {
-    number = FormatFixed(inductance, 3);
+    number = FormatFixed(inductance, kInductanceDecimals);
     unit = "Гн";
   } else if (inductance < 1 && inductance >= 0.001) {
-    number = FormatFixed(inductance * 1000, 3);
+    number = FormatFixed(inductance * 1000, kInductanceDecimals);
     unit = "мГн";
   } else if (inductance < 0.001) {
-    number = FormatFixed(inductance * 1000000, 3);
+    number = FormatFixed(inductance * 1000000, kInductanceDecimals);
     unit = "мкГн";
   }
 }

@@ -5,6 +5,9 @@
 
 namespace vitkor {
 
+// The decimals of an inductance in its unit.
+inline constexpr int kInductanceDecimals = 3;
+
 // Inductance in henries → "%.3f" of L with "Гн" from 1 H, of L × 1000 with "мГн" from 1 mH, of
 // L × 1000000 with "мкГн" below. The range is chosen before rounding. A value that is not a number
 // fits no range and leaves both texts as they were.

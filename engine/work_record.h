@@ -23,6 +23,10 @@ struct WorkRecord {
   double m_resistance = 0;          // Ω
   double m_wireLength = 0;          // m
   std::int32_t m_turns = 0;         // N
+  // The winding's counts, kept by the searches as integers so that turns, sizes and sums agree:
+  // m_turns = m_turnsPerLayer × m_layers, m_thickness = m_layers × m_wirePitch.
+  std::int32_t m_turnsPerLayer = 0;
+  std::int32_t m_layers = 0;
 };
 
 // The member a press reads an input field into.

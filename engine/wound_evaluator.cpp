@@ -10,7 +10,6 @@
 
 #include "coil_evaluators.h"
 #include "correctly_rounded.h"
-#include "whole_counts.h"
 
 namespace vitkor {
 namespace {
@@ -60,11 +59,6 @@ bool ClearsBelow(double henries, double required) {
   return MicroHenries(henries) < required - TieMargin(required);
 }
 
-// The turns per layer of the record's length at its pitch, 0 when they are no whole count.
-double TurnsPerLayer(const WorkRecord& record) {
-  return WholeCount(record.m_length / record.m_wirePitch).value_or(0);
-}
-
 // The position where the power law L ∝ x^α through two samples meets `required` (µH).
 double PowerLawGuess(const std::pair<double, double>& a, const std::pair<double, double>& b,
                      double required) {
@@ -81,15 +75,13 @@ WoundEvaluator::WoundEvaluator(CoilShape shape, const CoefficientTables& tables,
 std::optional<Winding> WoundEvaluator::Placement(const WorkRecord& record,
                                                  std::int32_t& layers) const {
   const double w = record.m_wirePitch;
-  const std::optional<std::int32_t> perLayer = WholeCount(record.m_length / w);
-  const std::optional<std::int32_t> layerCount = WholeCount(record.m_thickness / w);
   const double inner = m_boreGiven ? record.m_innerSize : record.m_meanSize - record.m_thickness;
-  if (!(w > 0) || !perLayer || !layerCount || *perLayer < 1 || *layerCount < 1 ||
+  if (!(w > 0) || record.m_turnsPerLayer < 1 || record.m_layers < 1 ||
       !(inner >= -1e-9 * record.m_meanSize)) {
     return std::nullopt;
   }
-  layers = *layerCount;
-  return Winding{m_shape, w, inner, *perLayer, record.m_wireDiameter};
+  layers = record.m_layers;
+  return Winding{m_shape, w, inner, record.m_turnsPerLayer, record.m_wireDiameter};
 }
 
 double WoundEvaluator::PositionOf(const WorkRecord& record, std::int32_t layers) const {
@@ -240,7 +232,7 @@ std::optional<double> WoundEvaluator::Decided(double position, double required) 
 double WoundEvaluator::ModelAt(const WorkRecord& record, double position) const {
   WorkRecord model = record;
   if (m_boreGiven) {
-    const double perLayer = TurnsPerLayer(record);
+    const double perLayer = record.m_turnsPerLayer;
     model.m_thickness = position * record.m_wirePitch;
     model.m_meanSize = record.m_innerSize + model.m_thickness;
     model.m_turns = static_cast<std::int32_t>(
@@ -257,7 +249,7 @@ double WoundEvaluator::ModelAt(const WorkRecord& record, double position) const 
 
 double WoundEvaluator::LayersTheModelHolds(const WorkRecord& record) const {
   return std::floor(std::numeric_limits<std::int32_t>::max() /
-                    std::max(TurnsPerLayer(record), 1.0));
+                    std::max(static_cast<double>(record.m_turnsPerLayer), 1.0));
 }
 
 bool WoundEvaluator::ModelHolds(const WorkRecord& record, double position) const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -252,17 +253,40 @@ TEST_F(EngineTest, FoundCoilDescribesTheWinding) {
   EXPECT_EQ(FormatFixed(square.wireLength, 3), "39,627");
 }
 
-TEST_F(EngineTest, LayersCountedThroughRoundingOfRepeatedAdditions) {
-  // 0,3 / 0,1 is 2.9999999999999996 and the thickness after k additions of 0,1 to 5 falls short
-  // of k·0,1: both must still count as whole numbers, so turns stay 3 × layers.
-  int deepest = 0;
-  for (const char* required : {"0", "1", "3", "10", "30", "60", "100"}) {
-    const CalcOutcome outcome = Press(PanelRound, {required, "0,1", "5", "0,3"});
-    ASSERT_FALSE(outcome.Refused());
-    EXPECT_EQ(View(PanelRound).turns, std::to_string(3 * (outcome.steps + 1))) << required;
-    deepest = std::max(deepest, outcome.steps + 1);
+// Layers are counted, so the turns, the thickness and the outer size describe the same winding:
+// where 0,3 / 0,1 is 2.9999999999999996, where the thickness after k additions of 0,1 to 5 falls
+// short of k·0,1, and on a bore of 1000 km, where it falls short by more than a millionth of the
+// wire (a layer count taken from the thickness was one layer short of the sizes there).
+TEST_F(EngineTest, TurnsAndSizesAgreeOnTheLayersCounted) {
+  const struct {
+    Panel panel;
+    PanelInputs inputs;
+    int turnsPerLayer;
+  } cases[] = {
+      {PanelRound, {"0", "0,1", "5", "0,3"}, 3},
+      {PanelRound, {"30", "0,1", "5", "0,3"}, 3},
+      {PanelRound, {"100", "0,1", "5", "0,3"}, 3},
+      {PanelSquare, {"100", "0,1", "5", "0,3"}, 3},
+      {PanelRound, {"1e10", "0,03", "1e9", "1"}, 33},
+      {PanelSquare, {"1e10", "0,03", "1e9", "1"}, 33},
+      {PanelRound, {"1e12", "0,07", "1e9", "10"}, 142},
+  };
+  for (const auto& c : cases) {
+    const CalcOutcome outcome = Press(c.panel, c.inputs);
+    ASSERT_FALSE(outcome.Refused()) << c.inputs.required << " " << c.inputs.inner;
+    const FoundCoil& coil = Coil(c.panel);
+    const int layers = outcome.steps + 1;
+    EXPECT_EQ(coil.turnsPerLayer, c.turnsPerLayer);
+    EXPECT_EQ(coil.layers, layers);
+    EXPECT_EQ(coil.turns, c.turnsPerLayer * layers);
+    // Each layer's addition to the mean size rounds by at most half its last place.
+    const double ulp = std::nextafter(coil.outerSize, INFINITY) - coil.outerSize;
+    EXPECT_NEAR(coil.thickness, layers * coil.wireDiameter, layers * ulp);
+    const double inner = ParseNumber(c.inputs.inner);
+    const double outer =
+        c.panel == PanelRound ? inner + 2 * coil.thickness : 2 * (inner + coil.thickness) - inner;
+    EXPECT_EQ(View(c.panel).outer, FormatFixed(outer, 2)) << c.inputs.required;
   }
-  EXPECT_GE(deepest, 13);
 }
 
 // The shortest text that reads back as exactly `value` µH.

@@ -380,7 +380,7 @@ TEST(ExactSearchTest, ASumBeyondTheDoubleRangeStopsTheSearch) {
   record.m_wireDiameter = record.m_wirePitch = 1e300;
   record.m_innerSize = record.m_length = record.m_thickness = 1e300;
   record.m_meanSize = 2e300;
-  record.m_turns = 1;
+  record.m_turns = record.m_turnsPerLayer = record.m_layers = 1;
   evaluator.Evaluate(record);
   EXPECT_EQ(evaluator.StopReason(), Refusal::ResultOutOfRange);
 }

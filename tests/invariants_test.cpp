@@ -95,7 +95,7 @@ TEST_F(InvariantTest, LayersStopAtTheFirstCountAboveTheRequirement) {
         fewer.m_meanSize = fewer.m_meanSize + r.m_wireDiameter;
       }
       fewer.m_thickness = fewer.m_meanSize - r.m_innerSize;
-      fewer.m_turns = static_cast<int>(fewer.m_thickness / r.m_wireDiameter + 0.000001) * perLayer;
+      fewer.m_turns = outcome.steps * perLayer;
       Evaluate(shape, fewer);
       ASSERT_LE(fewer.m_inductance * 1000000, r.m_requiredInductance);
     }

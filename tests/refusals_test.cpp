@@ -54,88 +54,80 @@ constexpr const char* kRequired = "Индуктивность требуемая
 constexpr const char* kWire = "Диаметр провода";
 constexpr const char* kLength = "Длина L";
 
-INSTANTIATE_TEST_SUITE_P(
-    GivenBore, RefusalTest,
-    testing::Values(RefusalCase{"RequiredInfinite",
-                                PanelRound,
-                                {"1e400", "1", "29,98", "15"},
-                                Refusal::NotFinite,
-                                InputField::Required,
-                                kRequired},
-                    RefusalCase{"WireInfinite",
-                                PanelSquare,
-                                {"2250", "1e400", "29,03", "15"},
-                                Refusal::NotFinite,
-                                InputField::Wire,
-                                kWire},
-                    RefusalCase{"InnerInfinite",
-                                PanelRound,
-                                {"2250", "1", "-1e400", "15"},
-                                Refusal::NotFinite,
-                                InputField::Inner,
-                                "Внутренний диаметр d"},
-                    RefusalCase{"LengthInfinite",
-                                PanelSquare,
-                                {"2250", "1", "29,03", "1e999"},
-                                Refusal::NotFinite,
-                                InputField::Length,
-                                kLength},
-                    RefusalCase{"WireEmpty",
-                                PanelSquare,
-                                {"2250", "", "29,03", "15"},
-                                Refusal::WireNotPositive,
-                                InputField::Wire,
-                                kWire},
-                    RefusalCase{"WireNegative",
-                                PanelRound,
-                                {"2250", "-1", "29,98", "15"},
-                                Refusal::WireNotPositive,
-                                InputField::Wire,
-                                kWire},
-                    RefusalCase{"InnerNegative",
-                                PanelSquare,
-                                {"2250", "1", "-0,01", "15"},
-                                Refusal::InnerNegative,
-                                InputField::Inner,
-                                "Внутренний размер d"},
-                    RefusalCase{"LengthEmpty",
-                                PanelRound,
-                                {"2250", "1", "29,98", ""},
-                                Refusal::LengthBelowWire,
-                                InputField::Length,
-                                kLength},
-                    RefusalCase{"LengthBelowWire",
-                                PanelSquare,
-                                {"2250", "1", "29,03", "0,99"},
-                                Refusal::LengthBelowWire,
-                                InputField::Length,
-                                kLength},
-                    RefusalCase{"TurnsPerLayerBeyondRange",
-                                PanelSquare,
-                                {"2250", "1e-300", "0", "1"},
-                                Refusal::TooManyTurns,
-                                InputField::Length,
-                                kLength},
-                    RefusalCase{"TurnCountBeyondRange",
-                                PanelRound,
-                                {"1e300", "0,001", "0", "1000000"},
-                                Refusal::TooManyTurns,
-                                InputField::Required,
-                                kRequired},
-                    // The wire vanishes in the rounding of a huge bore: no layer ever adds a turn.
-                    RefusalCase{"BoreSwallowsWire",
-                                PanelRound,
-                                {"2250", "1", "1e17", "15"},
-                                Refusal::StepLimit,
-                                InputField::Inner,
-                                "Внутренний диаметр d",
-                                InputField::Wire}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(GivenBore, RefusalTest,
+                         testing::Values(RefusalCase{"RequiredInfinite",
+                                                     PanelRound,
+                                                     {"1e400", "1", "29,98", "15"},
+                                                     Refusal::NotFinite,
+                                                     InputField::Required,
+                                                     kRequired},
+                                         RefusalCase{"WireInfinite",
+                                                     PanelSquare,
+                                                     {"2250", "1e400", "29,03", "15"},
+                                                     Refusal::NotFinite,
+                                                     InputField::Wire,
+                                                     kWire},
+                                         RefusalCase{"InnerInfinite",
+                                                     PanelRound,
+                                                     {"2250", "1", "-1e400", "15"},
+                                                     Refusal::NotFinite,
+                                                     InputField::Inner,
+                                                     "Внутренний диаметр d"},
+                                         RefusalCase{"LengthInfinite",
+                                                     PanelSquare,
+                                                     {"2250", "1", "29,03", "1e999"},
+                                                     Refusal::NotFinite,
+                                                     InputField::Length,
+                                                     kLength},
+                                         RefusalCase{"WireEmpty",
+                                                     PanelSquare,
+                                                     {"2250", "", "29,03", "15"},
+                                                     Refusal::WireNotPositive,
+                                                     InputField::Wire,
+                                                     kWire},
+                                         RefusalCase{"WireNegative",
+                                                     PanelRound,
+                                                     {"2250", "-1", "29,98", "15"},
+                                                     Refusal::WireNotPositive,
+                                                     InputField::Wire,
+                                                     kWire},
+                                         RefusalCase{"InnerNegative",
+                                                     PanelSquare,
+                                                     {"2250", "1", "-0,01", "15"},
+                                                     Refusal::InnerNegative,
+                                                     InputField::Inner,
+                                                     "Внутренний размер d"},
+                                         RefusalCase{"LengthEmpty",
+                                                     PanelRound,
+                                                     {"2250", "1", "29,98", ""},
+                                                     Refusal::LengthBelowWire,
+                                                     InputField::Length,
+                                                     kLength},
+                                         RefusalCase{"LengthBelowWire",
+                                                     PanelSquare,
+                                                     {"2250", "1", "29,03", "0,99"},
+                                                     Refusal::LengthBelowWire,
+                                                     InputField::Length,
+                                                     kLength},
+                                         RefusalCase{"TurnsPerLayerBeyondRange",
+                                                     PanelSquare,
+                                                     {"2250", "1e-300", "0", "1"},
+                                                     Refusal::TooManyTurns,
+                                                     InputField::Length,
+                                                     kLength},
+                                         RefusalCase{"TurnCountBeyondRange",
+                                                     PanelRound,
+                                                     {"1e300", "0,001", "0", "1000000"},
+                                                     Refusal::TooManyTurns,
+                                                     InputField::Required,
+                                                     kRequired}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 constexpr const char* kInner = "Внутренний диаметр d";
 
 // Searches that end on a coil that is no design: a result beyond the double range, or a winding
-// without a turn. The fields named are those still refused with the others as the panel opens.
+// lost in the rounding of its sizes. The fields named are those still refused with the others as
+// the panel opens.
 INSTANTIATE_TEST_SUITE_P(UnsoundResult, RefusalTest,
                          testing::Values(RefusalCase{"InfiniteInductance",
                                                      PanelRound,
@@ -153,7 +145,31 @@ INSTANTIATE_TEST_SUITE_P(UnsoundResult, RefusalTest,
                                                      InputField::Wire,
                                                      kWire,
                                                      InputField::Inner},
-                                         // The wire vanishes beside a bore of 10^17 mm: d + w is d.
+                                         // The wire vanishes beside a bore of 10^17 mm: d + w is d,
+                                         // and the outer size the inner, however many layers.
+                                         RefusalCase{"BoreSwallowsWire",
+                                                     PanelRound,
+                                                     {"2250", "1", "1e17", "15"},
+                                                     Refusal::NoTurnWound,
+                                                     InputField::Inner,
+                                                     kInner},
+                                         // Turns of a picometre: every size, the inductance and
+                                         // the wire length show as zero.
+                                         RefusalCase{"EveryResultShowsZero",
+                                                     PanelRound,
+                                                     {"1e-12", "1e-12", "1e-12", "1e-12"},
+                                                     Refusal::AllResultsZero,
+                                                     InputField::Wire,
+                                                     kWire,
+                                                     InputField::Length},
+                                         // No layer count reaches 10^300 µH: the requirement typed
+                                         // is at fault, not the bore or the wire.
+                                         RefusalCase{"HugeRequirementOnABore",
+                                                     PanelRound,
+                                                     {"1e300", "1", "29,98", "15"},
+                                                     Refusal::StepLimit,
+                                                     InputField::Required,
+                                                     kRequired},
                                          RefusalCase{"NoTurnBesideAHugeBore",
                                                      PanelRound,
                                                      {"-1", "1", "1e17", "10"},
@@ -264,6 +280,32 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal::NoTurns,
                     InputField::Wire,
                     kWire},
+        // A wire so thin that w⁴ leaves the normal doubles: the estimate has lost its digits
+        // (from the smallest subnormal, where w/2 rounds to 0, to 1e-78).
+        RefusalCase{"WireSmallestSubnormal",
+                    PanelRoundOptimal,
+                    {"2250", "4,9e-324"},
+                    Refusal::EstimateBelowRange,
+                    InputField::Wire,
+                    kWire},
+        RefusalCase{"WireBelowTheSmallestSubnormal",
+                    PanelSquareOptimal,
+                    {"2250", "2,5e-324"},
+                    Refusal::EstimateBelowRange,
+                    InputField::Wire,
+                    kWire},
+        RefusalCase{"WireTwoSubnormals",
+                    PanelSquareOptimal,
+                    {"2250", "1e-323"},
+                    Refusal::EstimateBelowRange,
+                    InputField::Wire,
+                    kWire},
+        RefusalCase{"WireFourthPowerUnderflows",
+                    PanelRoundOptimal,
+                    {"2250", "1e-80"},
+                    Refusal::EstimateBelowRange,
+                    InputField::Wire,
+                    kWire},
         RefusalCase{"WireTooThinForTheTurnCount",
                     PanelSquareOptimal,
                     {"2250", "1e-30"},
@@ -370,6 +412,19 @@ struct MessageCase {
 
 // Each reason's message, word for word, as the warning box and vitkor-cli show it.
 constexpr MessageCase kMessages[] = {
+    {PanelRoundOptimal, Refusal::EstimateBelowRange, InputField::Wire,
+     "Поле «Диаметр провода»: значение слишком мало для расчета."},
+    {PanelSquareOptimal, Refusal::EstimateBelowRange, InputField::Required,
+     "Поля «Индуктивность требуемая, мкГн» и «Диаметр провода»: значения слишком малы для "
+     "расчета.",
+     InputField::Wire},
+    {PanelRound, Refusal::AllResultsZero, InputField::Wire,
+     "Поля «Диаметр провода» и «Длина L»: с такими значениями катушка так мала, что все ее "
+     "результаты округляются до нуля.",
+     InputField::Length},
+    {PanelSquare, Refusal::StepLimit, InputField::Required,
+     "Расчет остановлен: он требует более 500000 шагов. Проверьте поле «Индуктивность "
+     "требуемая, мкГн»."},
     {PanelRound, Refusal::ResultOutOfRange, InputField::Wire,
      "Поля «Диаметр провода» и «Длина L»: значения слишком велики для расчета.",
      InputField::Length},
@@ -437,6 +492,66 @@ constexpr MessageCase kMessages[] = {
      "возьмите провод толще.",
      InputField::Wire},
 };
+
+// A refusal of a field whose text was not read whole says what was read.
+TEST_F(EngineTest, RefusalOfAMisreadTextSaysWhatWasRead) {
+  const struct {
+    Panel panel;
+    PanelInputs inputs;
+    const char* message;
+  } cases[] = {
+      {PanelRoundOptimal,
+       {"2250", "0.5"},
+       "Поле «Диаметр провода» должно содержать число больше нуля. В поле «Диаметр провода» "
+       "введено «0.5», прочитано как 0: десятичный разделитель — запятая."},
+      {PanelSquare,
+       {"2250", "1", "29,03", ""},
+       "Поле «Длина L» должно содержать число не меньше диаметра провода. Поле «Длина L» пусто, "
+       "прочитано как 0."},
+      // The misread text is not the field refused: nothing is added.
+      {PanelRound,
+       {"2250", "1.5", "29,98", "0,5"},
+       "Поле «Длина L» должно содержать число не меньше диаметра провода."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Press(c.panel, c.inputs).message, c.message);
+  }
+}
+
+// A measured wire over its insulation that is the value at fault is named as such, not the
+// copper typed.
+TEST_F(EngineTest, RefusalNamesAMeasuredOuterDiameterAtFault) {
+  const struct {
+    Panel panel;
+    double outer;
+    Refusal refusal;
+    const char* message;
+  } cases[] = {
+      {PanelRound, 1e15, Refusal::OuterAboveLength,
+       "Поле «Диаметр провода по изоляции» должно содержать число не больше значения поля «Длина "
+       "L»: иначе на длине не помещается ни одного витка."},
+      {PanelSquare, 1e308, Refusal::OuterAboveLength,
+       "Поле «Диаметр провода по изоляции» должно содержать число не больше значения поля «Длина "
+       "L»: иначе на длине не помещается ни одного витка."},
+      {PanelRoundOptimal, 1e15, Refusal::NoTurns,
+       "Поле «Диаметр провода по изоляции»: провод слишком толстый для этой индуктивности, в "
+       "катушке не получается ни одного витка. Увеличьте индуктивность или возьмите провод "
+       "тоньше."},
+      {PanelSquareOptimal, 1e308, Refusal::EstimateOutOfRange,
+       "Поле «Диаметр провода по изоляции»: значение слишком велико для расчета."},
+  };
+  for (const auto& c : cases) {
+    const PressResult press = engine.Press(c.panel, InitialInputs(c.panel), Evaluation::Model,
+                                           {Insulation::Measured, c.outer});
+    EXPECT_EQ(press.outcome.refusal, c.refusal) << c.outer;
+    EXPECT_EQ(press.outcome.message, c.message);
+  }
+  // A copper too thick names the copper, however thick the insulation over it.
+  const PressResult copper = engine.Press(PanelRoundOptimal, {"2250", "1e9"}, Evaluation::Model,
+                                          {Insulation::Measured, 2e9});
+  EXPECT_TRUE(copper.outcome.message.starts_with("Поле «Диаметр провода»: провод слишком толстый"))
+      << copper.outcome.message;
+}
 
 TEST(RefusalMessageTest, EachReasonHasItsMessage) {
   for (const MessageCase& c : kMessages) {
