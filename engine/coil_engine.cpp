@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "coil_searches.h"
+#include "input_fields.h"
 #include "input_hints.h"
 #include "number_text.h"
 #include "result_format.h"

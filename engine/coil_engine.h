@@ -12,6 +12,7 @@
 
 #include "coefficient_tables.h"
 #include "enamelled_wire.h"
+#include "input_fields.h"
 #include "panel.h"
 #include "press_values.h"
 

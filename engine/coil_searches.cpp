@@ -10,6 +10,7 @@
 
 #include "coil_evaluators.h"
 #include "correctly_rounded.h"
+#include "input_fields.h"
 #include "number_text.h"
 #include "whole_counts.h"
 

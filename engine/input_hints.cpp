@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "input_fields.h"
 #include "number_text.h"
 
 namespace vitkor {

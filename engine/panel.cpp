@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "enamelled_wire.h"
+#include "input_fields.h"
 #include "number_text.h"
 
 namespace vitkor {
@@ -18,18 +19,8 @@ std::string Quoted(Panel panel, InputField field, WireNamed wire = WireNamed::Co
 }  // namespace
 
 std::string FieldLabel(Panel panel, InputField field) {
-  const bool round = ShapeOf(panel) == CoilShape::Round;
-  switch (field) {
-    case InputField::Required:
-      return "Индуктивность требуемая, мкГн";
-    case InputField::Wire:
-      return "Диаметр провода";
-    case InputField::Inner:
-      return round ? "Внутренний диаметр d" : "Внутренний размер d";
-    case InputField::Length:
-      return "Длина L";
-  }
-  return {};
+  const InputFieldTraits& traits = TraitsOf(field);
+  return ShapeOf(panel) == CoilShape::Round ? traits.roundLabel : traits.squareLabel;
 }
 
 std::string RefusalMessage(Panel panel, Refusal reason, InputField field,

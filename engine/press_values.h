@@ -17,21 +17,6 @@ struct PanelInputs {
   std::string length = {};  // mm
 };
 
-// The text of one input field.
-constexpr std::string PanelInputs::*InputText(InputField field) {
-  switch (field) {
-    case InputField::Required:
-      return &PanelInputs::required;
-    case InputField::Wire:
-      return &PanelInputs::wire;
-    case InputField::Inner:
-      return &PanelInputs::inner;
-    case InputField::Length:
-      return &PanelInputs::length;
-  }
-  return &PanelInputs::required;
-}
-
 // The texts a press writes into its panel: the inductance in the unit it names ("Гн", "мГн",
 // "мкГн"), turns, Ω, and mm or m. The sizing panels (0 and 3) also find length and inner size;
 // on panels 1 and 2 those two stay empty here, as they are inputs there.

@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-#include "panel.h"
-
 namespace vitkor {
 
 // Lengths in millimetres, wire length in metres, required inductance in microhenries, computed
@@ -28,20 +26,5 @@ struct WorkRecord {
   std::int32_t m_turnsPerLayer = 0;
   std::int32_t m_layers = 0;
 };
-
-// The member a press reads an input field into.
-constexpr double WorkRecord::*InputValue(InputField field) {
-  switch (field) {
-    case InputField::Required:
-      return &WorkRecord::m_requiredInductance;
-    case InputField::Wire:
-      return &WorkRecord::m_wireDiameter;
-    case InputField::Inner:
-      return &WorkRecord::m_innerSize;
-    case InputField::Length:
-      return &WorkRecord::m_length;
-  }
-  return &WorkRecord::m_requiredInductance;
-}
 
 }  // namespace vitkor
