@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ios>
+#include <string>
 #include <system_error>
 
 namespace vitkor {
@@ -67,31 +69,62 @@ std::string SystemCause() {
   return error == 0 ? std::string() : ": " + std::generic_category().message(error);
 }
 
-std::optional<InputLine> BatchReader::Next() {
-  for (;;) {
+std::optional<InputLine> ParseLine(long number, std::string_view text, std::size_t mostFields) {
+  LineFields fields = SplitLine(text, mostFields);
+  const bool blank =
+      !fields.tooMany && std::all_of(fields.fields.begin(), fields.fields.end(), IsBlankField);
+  if (blank || fields.fields.front() == "panel") {
+    return std::nullopt;
+  }
+  return InputLine{number, std::move(fields)};
+}
+
+int LineReader::NextCharacter() {
+  try {
+    // A buffer that is empty (and an input that says it holds nothing more yet) is refilled from
+    // the system, which may have to wait.
+    const bool mayWait = m_in.in_avail() <= 0 && m_waits != nullptr;
+    if (mayWait) {
+      m_waits->Waiting();
+    }
     errno = 0;
-    if (!std::getline(m_in, m_line)) {
-      if (m_in.bad()) {
-        throw StreamError("стандартный ввод не читается" + SystemCause());
+    const int c = m_in.sbumpc();
+    if (mayWait) {
+      m_waits->Resumed();
+    }
+    return c;
+  } catch (const std::ios_base::failure&) {
+    throw StreamError(StreamError::Stream::Input, "стандартный ввод не читается" + SystemCause());
+  }
+}
+
+bool LineReader::Next(std::string& text) {
+  text.clear();
+  bool started = false;
+  for (;;) {
+    const int c = NextCharacter();
+    if (c == std::char_traits<char>::eof()) {
+      if (!started) {
+        return false;
       }
-      return std::nullopt;
+      break;
     }
-    ++m_lineNumber;
-    std::string_view line = m_line;
-    if (m_lineNumber == 1 && line.starts_with("\xEF\xBB\xBF")) {
-      line.remove_prefix(3);
-    }
-    if (line.ends_with('\r')) {
-      line.remove_suffix(1);
-    }
-    LineFields fields = SplitLine(line, m_mostFields);
-    const bool blank =
-        !fields.tooMany && std::all_of(fields.fields.begin(), fields.fields.end(), IsBlankField);
-    if (blank || fields.fields.front() == "panel") {
+    if (c == '\n' && m_afterCr && !started) {
+      m_afterCr = false;  // the LF of a CR LF
       continue;
     }
-    return InputLine{m_lineNumber, std::move(fields)};
+    m_afterCr = c == '\r';
+    started = true;
+    if (c == '\n' || c == '\r') {
+      break;
+    }
+    text.push_back(static_cast<char>(c));
   }
+  ++m_lineNumber;
+  if (text.starts_with("\xEF\xBB\xBF")) {
+    text.erase(0, 3);
+  }
+  return true;
 }
 
 }  // namespace vitkor

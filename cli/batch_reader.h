@@ -15,7 +15,10 @@ namespace vitkor {
 // the stream and the system's error.
 class StreamError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  enum class Stream { Input, Output };
+  StreamError(Stream stream, const std::string& message)
+      : std::runtime_error(message), stream(stream) {}
+  Stream stream;
 };
 
 // The fields of one line: split on tab or ';', a field that starts with '"' quoted as RFC 4180
@@ -38,22 +41,42 @@ struct InputLine {
 // Whether a field holds nothing but blanks.
 bool IsBlankField(std::string_view field);
 
-// Reads the lines of a batch: a UTF-8 byte order mark before the first is skipped, a line may end
-// in CR LF, and lines whose fields are all blank, or whose first field is "panel" (a table's own
-// header row, ours included), are passed over.
-class BatchReader {
- public:
-  BatchReader(std::istream& in, std::size_t mostFields) : m_in(in), m_mostFields(mostFields) {}
+// The line `text` (the `number`th) as a design or a mistake to report; empty for a line whose
+// fields are all blank, or whose first field is "panel" (a table's own header row, ours included).
+std::optional<InputLine> ParseLine(long number, std::string_view text, std::size_t mostFields);
 
-  // The next line that holds a design or a mistake; empty at the end of the input. Throws
-  // StreamError when the input cannot be read.
-  std::optional<InputLine> Next();
+// Told when reading is about to wait for the input (a pipe that holds nothing yet), and when it
+// goes on.
+class InputWaits {
+ public:
+  virtual void Waiting() = 0;
+  virtual void Resumed() = 0;
+
+ protected:
+  ~InputWaits() = default;
+};
+
+// Reads the lines of a batch as texts: LF, CR LF and a lone CR (a Macintosh CSV) each end a line,
+// and a UTF-8 byte order mark at the start of any line is skipped (files saved with one and
+// joined).
+class LineReader {
+ public:
+  explicit LineReader(std::istream& in, InputWaits* waits = nullptr)
+      : m_in(*in.rdbuf()), m_waits(waits) {}
+
+  // The next line's text into `text`; false at the end of the input. Throws StreamError when the
+  // input cannot be read.
+  bool Next(std::string& text);
+  // The number of the line Next gave last, from 1.
+  long LineNumber() const { return m_lineNumber; }
 
  private:
-  std::istream& m_in;
-  std::size_t m_mostFields;
+  int NextCharacter();
+
+  std::streambuf& m_in;
+  InputWaits* m_waits;
   long m_lineNumber = 0;
-  std::string m_line;
+  bool m_afterCr = false;  // the last line ended in CR: an LF that follows ends it too
 };
 
 // ": " and the system's description of errno, or nothing when errno is 0.

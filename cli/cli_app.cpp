@@ -5,10 +5,11 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <functional>
 #include <istream>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -16,6 +17,8 @@
 #include <thread>
 #include <variant>
 
+#include "batch_pipeline.h"
+#include "batch_process.h"
 #include "batch_reader.h"
 #include "coil_engine.h"
 #include "design_report.h"
@@ -26,13 +29,7 @@
 namespace vitkor {
 namespace {
 
-// The panel and its four texts: the most fields a batch line can have.
-constexpr std::size_t kMostFields = 5;
-
 constexpr unsigned kMostJobs = 256;
-// Lines read, pressed and written at a time, per thread: enough to keep the threads busy, few
-// enough that memory does not grow with the input.
-constexpr std::size_t kSliceLinesPerJob = 64;
 
 struct UsageError {
   std::string message;
@@ -51,7 +48,8 @@ struct CliOptions {
 // Throws when the stream has failed: a write that did not reach standard output.
 void CheckWritten(std::ostream& out) {
   if (!out) {
-    throw StreamError("стандартный вывод не записывается" + SystemCause());
+    throw StreamError(StreamError::Stream::Output,
+                      "стандартный вывод не записывается" + SystemCause());
   }
 }
 
@@ -223,15 +221,6 @@ void CheckCombination(const CliOptions& options) {
   }
 }
 
-// The panel texts in the order the command line takes them: REQUIRED WIRE [INNER LENGTH].
-PanelInputs InputsFrom(Panel panel, const std::vector<std::string>& texts) {
-  PanelInputs inputs{};
-  for (std::size_t i = 0; i < InputsOf(panel).size(); ++i) {
-    inputs.*InputText(InputsOf(panel)[i]) = texts[i];
-  }
-  return inputs;
-}
-
 // The panels' names, for a usage error: «(round-optimal, round, square или square-optimal)».
 std::string KnownPanels() {
   std::string names = "(";
@@ -289,11 +278,11 @@ int RunOne(const CoilEngine& engine, const CliOptions& options, std::ostream& ou
   }
   errno = 0;
   if (options.csv) {
-    CsvWriter table(options.report, out);
-    table.Row(report);
+    const CsvTable table(options.report);
+    out << table.Header() << table.Row(report);
   } else if (options.json || report.Refused()) {
     if (options.json) {
-      WriteJson(report, options.report, out);
+      out << JsonLine(report, options.report);
     }
   } else {
     WritePlain(report, options.report, out);
@@ -309,106 +298,20 @@ int RunOne(const CoilEngine& engine, const CliOptions& options, std::ostream& ou
   return kExitOk;
 }
 
-// A batch line's report: a design pressed, or the reason the line names none.
-DesignReport ReportLine(const CoilEngine& engine, const ReportOptions& options,
-                        const InputLine& line) {
-  std::vector<std::string> fields = line.fields.fields;
-  const std::string where = "строка " + std::to_string(line.number) + ": ";
-  const std::optional<Panel> panel = PanelFromName(fields.front());
-  if (!panel) {
-    return RefusedLine(fields.front(), where + "неизвестная панель");
-  }
-  // A spreadsheet pads every row to the sheet's width: blank fields after the panel's are dropped.
-  while (fields.size() > InputCount(*panel) + 1 && IsBlankField(fields.back())) {
-    fields.pop_back();
-  }
-  if (line.fields.tooMany || fields.size() != InputCount(*panel) + 1) {
-    return RefusedLine(fields.front(),
-                       where + "нужно " + std::to_string(InputCount(*panel)) + " значения");
-  }
-  return ReportDesign(
-      engine, *panel,
-      InputsFrom(*panel, std::vector<std::string>(fields.begin() + 1, fields.end())), options);
+// The batch, on --jobs threads or one per processor this process may run on.
+int RunBatchOf(const CoilEngine& engine, const CliOptions& options, std::istream& in,
+               WholeLineOutput& out, std::ostream& err) {
+  const unsigned processors = UsableProcessors();
+  const BatchSettings settings{
+      .report = options.report,
+      .csv = options.csv,
+      .jobs = options.jobs.value_or(std::clamp(
+          processors != 0 ? processors : std::thread::hardware_concurrency(), 1u, kMostJobs))};
+  return RunBatch(engine, settings, in, out, err);
 }
 
-// Runs `work(0)` … `work(count − 1)` on up to `jobs` threads, this one among them. Threads that
-// cannot be created are done without: the work is shared by those that were.
-template <typename Work>
-void OnThreads(std::size_t count, unsigned jobs, const Work& work) {
-  std::atomic<std::size_t> next = 0;
-  const auto share = [&] {
-    for (std::size_t i = next++; i < count; i = next++) {
-      work(i);
-    }
-  };
-  std::vector<std::jthread> helpers;
-  const std::size_t wanted = std::min<std::size_t>(jobs, count);
-  for (std::size_t t = 1; t < wanted; ++t) {
-    try {
-      helpers.emplace_back(share);
-    } catch (const std::system_error&) {
-      break;
-    }
-  }
-  share();
-}
-
-// Reads up to `count` lines.
-std::vector<InputLine> ReadSlice(BatchReader& reader, std::size_t count) {
-  std::vector<InputLine> lines;
-  while (lines.size() < count) {
-    std::optional<InputLine> line = reader.Next();
-    if (!line) {
-      break;
-    }
-    lines.push_back(std::move(*line));
-  }
-  return lines;
-}
-
-// The batch: lines read in slices, each slice pressed on the threads (the reference and every
-// sum over the turns with it), then written in the input's order. A failed write ends it; so does
-// a failed read, before the table's header when it is the first.
-int RunBatch(const CoilEngine& engine, const CliOptions& options, std::istream& in,
-             std::ostream& out, std::ostream& err) {
-  const unsigned jobs =
-      options.jobs.value_or(std::clamp(std::thread::hardware_concurrency(), 1u, kMostJobs));
-  BatchReader reader(in, kMostFields);
-  std::vector<InputLine> lines = ReadSlice(reader, kSliceLinesPerJob * jobs);
-  errno = 0;
-  std::optional<CsvWriter> table;
-  if (options.csv) {
-    table.emplace(options.report, out);
-    FlushWritten(out);
-  }
-  int status = kExitOk;
-  for (; !lines.empty(); lines = ReadSlice(reader, kSliceLinesPerJob * jobs)) {
-    std::vector<DesignReport> reports(lines.size());
-    OnThreads(lines.size(), jobs,
-              [&](std::size_t i) { reports[i] = ReportLine(engine, options.report, lines[i]); });
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-      const DesignReport& report = reports[i];
-      for (const std::string& note : InputNotes(report, options.report)) {
-        err << "строка " << lines[i].number << ": " << note << '\n';
-      }
-      if (report.Refused()) {
-        status = kExitRefused;
-      }
-      errno = 0;
-      if (table) {
-        table->Row(report);
-      } else {
-        WriteJson(report, options.report, out);
-      }
-      CheckWritten(out);
-    }
-    FlushWritten(out);
-  }
-  return status;
-}
-
-int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-        std::ostream& err) {
+int Run(const std::vector<std::string>& args, std::istream& in, WholeLineOutput& batchOut,
+        std::ostream& out, std::ostream& err) {
   const std::variant<CliOptions, int> parsed = ParseCommandLine(args, out);
   if (const int* status = std::get_if<int>(&parsed)) {
     return *status;
@@ -419,23 +322,33 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     err << note << '\n';
   }
   const CoilEngine engine;
-  return options.batch ? RunBatch(engine, options, in, out, err)
+  return options.batch ? RunBatchOf(engine, options, in, batchOut, err)
                        : RunOne(engine, options, out, err);
 }
 
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-           std::ostream& err) {
+           std::ostream& err, const std::function<void(std::uint64_t)>& afterFailedWrite) {
+  WholeLineOutput batchOut(out);
   try {
-    const int status = Run(args, in, out, err);
+    const int status = Run(args, in, batchOut, out, err);
     FlushWritten(out);
     return status;
   } catch (const UsageError& error) {
     err << "vitkor-cli: " << error.message << '\n' << kSeeHelp;
     return kExitUsage;
   } catch (const StreamError& error) {
+    if (error.stream == StreamError::Stream::Output && afterFailedWrite) {
+      afterFailedWrite(batchOut.BytesCommitted());
+    }
     err << "vitkor-cli: " << error.what() << '\n';
+    return kExitIoError;
+  } catch (const OutOfMemory& error) {
+    err << "vitkor-cli: " << error.what() << '\n';
+    return kExitIoError;
+  } catch (const std::bad_alloc&) {
+    err << "vitkor-cli: не хватает памяти\n";
     return kExitIoError;
   }
 }

@@ -306,6 +306,48 @@ bool ReadsAsNumber(const std::string& text) {
   return !text.empty() && !MisreadValue(text);
 }
 
+// Whether a spreadsheet would take the field for a formula: its first character after leading
+// blanks and TABs starts one, and the field is no number ("-3" is one).
+bool FormulaLike(const std::string& field) {
+  const std::size_t first = field.find_first_not_of(" \t");
+  return first != std::string::npos &&
+         std::string_view("=+-@").find(field[first]) != std::string_view::npos &&
+         !ReadsAsNumber(field);
+}
+
+// Whether the field must be quoted: it holds a separator some import splits on (',', ';', a TAB),
+// a quote, or any other control character.
+bool NeedsQuotes(std::string_view field) {
+  return std::any_of(field.begin(), field.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return c == ',' || c == ';' || c == '"' || byte < 0x20 || byte == 0x7F;
+  });
+}
+
+// One CSV row of `fields`, guarded and quoted, ending in CR LF.
+std::string CsvRow(const std::vector<std::string>& fields) {
+  std::string row;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) {
+      row += ';';
+    }
+    const std::string text = FormulaLike(fields[i]) ? "'" + fields[i] : fields[i];
+    if (!NeedsQuotes(text)) {
+      row += text;
+      continue;
+    }
+    row += '"';
+    for (const char c : text) {
+      row += c;
+      if (c == '"') {
+        row += '"';
+      }
+    }
+    row += '"';
+  }
+  return row + "\r\n";
+}
+
 }  // namespace
 
 std::string_view PanelName(Panel panel) {
@@ -322,6 +364,14 @@ std::optional<Panel> PanelFromName(std::string_view name) {
 
 std::size_t InputCount(Panel panel) {
   return InputsOf(panel).size();
+}
+
+PanelInputs InputsFrom(Panel panel, std::span<const std::string> texts) {
+  PanelInputs inputs{};
+  for (std::size_t i = 0; i < InputsOf(panel).size(); ++i) {
+    inputs.*InputText(InputsOf(panel)[i]) = texts[i];
+  }
+  return inputs;
 }
 
 DesignReport ReportDesign(const CoilEngine& engine, Panel panel, const PanelInputs& inputs,
@@ -382,7 +432,7 @@ void WritePlain(const DesignReport& report, const ReportOptions& options, std::o
   }
 }
 
-void WriteJson(const DesignReport& report, const ReportOptions& options, std::ostream& out) {
+std::string JsonLine(const DesignReport& report, const ReportOptions& options) {
   Json json;
   if (report.Refused()) {
     json["panel"] = report.panelText;
@@ -400,54 +450,27 @@ void WriteJson(const DesignReport& report, const ReportOptions& options, std::os
   if (!report.notes.empty()) {
     json["notes"] = report.notes;
   }
-  out << json.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
-CsvWriter::CsvWriter(const ReportOptions& options, std::ostream& out)
-    : m_options(options), m_out(out) {
-  m_out << "\xEF\xBB\xBF";  // tells a spreadsheet the text is UTF-8
+std::string CsvTable::Header() const {
   std::vector<std::string> header;
   for (const Column& column : kColumns) {
     if (column.csv != nullptr && Writes(column.part, m_options)) {
       header.emplace_back(column.key);
     }
   }
-  WriteFields(header);
+  return "\xEF\xBB\xBF" + CsvRow(header);  // the mark tells a spreadsheet the text is UTF-8
 }
 
-void CsvWriter::Row(const DesignReport& report) {
+std::string CsvTable::Row(const DesignReport& report) const {
   std::vector<std::string> fields;
   for (const Column& column : kColumns) {
     if (column.csv != nullptr && Writes(column.part, m_options)) {
       fields.push_back(column.csv(report).value_or(std::string()));
     }
   }
-  WriteFields(fields);
-}
-
-void CsvWriter::WriteFields(const std::vector<std::string>& fields) {
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    const std::string& field = fields[i];
-    if (i > 0) {
-      m_out << ';';
-    }
-    const bool formulaLike =
-        !field.empty() && std::string_view("=+-@").find(field.front()) != std::string_view::npos;
-    const std::string text = formulaLike && !ReadsAsNumber(field) ? "'" + field : field;
-    if (text.find_first_of(",;\"\r\n") == std::string::npos) {
-      m_out << text;
-      continue;
-    }
-    m_out << '"';
-    for (const char c : text) {
-      m_out << c;
-      if (c == '"') {
-        m_out << '"';
-      }
-    }
-    m_out << '"';
-  }
-  m_out << "\r\n";
+  return CsvRow(fields);
 }
 
 }  // namespace vitkor

@@ -57,6 +57,10 @@ struct DesignReport {
 // carries first.
 std::span<const std::string> InputNotes(const DesignReport& report, const ReportOptions& options);
 
+// The panel's texts from `texts`, in the order the command line and a batch line give them:
+// REQUIRED WIRE [INNER LENGTH].
+PanelInputs InputsFrom(Panel panel, std::span<const std::string> texts);
+
 // Presses one design and fills in its report.
 DesignReport ReportDesign(const CoilEngine& engine, Panel panel, const PanelInputs& inputs,
                           const ReportOptions& options);
@@ -67,23 +71,24 @@ DesignReport RefusedLine(std::string panelText, std::string message);
 // `key: value` lines of a design found (inductance, turns, …), as the panel shows them.
 void WritePlain(const DesignReport& report, const ReportOptions& options, std::ostream& out);
 
-// One JSON object: the design's keys, or {"panel": …, "error": …}; "notes" when there are hints.
-void WriteJson(const DesignReport& report, const ReportOptions& options, std::ostream& out);
+// One JSON object and its newline: the design's keys, or {"panel": …, "error": …}; "notes" when
+// there are hints.
+std::string JsonLine(const DesignReport& report, const ReportOptions& options);
 
 // --csv: a header row of the columns a run writes, then one row per design, ';' between fields,
-// CR LF after each row, UTF-8 with a byte order mark. A field holding a comma, ';', a quote or a
-// line break is quoted; a text that does not read as a number and starts with '=', '+', '-' or
-// '@' gets a leading "'", so a spreadsheet takes no field for a formula.
-class CsvWriter {
+// CR LF after each row, UTF-8 with a byte order mark. A field holding a comma, ';', a quote or any
+// control character (a TAB, a line break) is quoted; a text that does not read as a number and
+// whose first character after leading blanks and TABs is '=', '+', '-' or '@' gets a leading "'",
+// so a spreadsheet takes no field for a formula and splits no field in two.
+class CsvTable {
  public:
-  CsvWriter(const ReportOptions& options, std::ostream& out);
-  void Row(const DesignReport& report);
+  explicit CsvTable(const ReportOptions& options) : m_options(options) {}
+  // The byte order mark and the header row.
+  std::string Header() const;
+  std::string Row(const DesignReport& report) const;
 
  private:
-  void WriteFields(const std::vector<std::string>& fields);
-
   ReportOptions m_options;
-  std::ostream& m_out;
 };
 
 }  // namespace vitkor

@@ -1,11 +1,15 @@
 // Entry point of vitkor-cli.
 #include <iostream>
 
+#include "batch_process.h"
 #include "cli_app.h"
 #include "console.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);  // before UseUtf8ByteStreams, as it replaces the buffers
   vitkor::UseUtf8ByteStreams();
-  return vitkor::RunCli(vitkor::Utf8Arguments(argc, argv), std::cin, std::cout, std::cerr);
+  const vitkor::StandardOutputFile output;
+  // A failed write leaves a file of whole lines.
+  return vitkor::RunCli(vitkor::Utf8Arguments(argc, argv), std::cin, std::cout, std::cerr,
+                        [&output](std::uint64_t written) { output.CutTo(written); });
 }

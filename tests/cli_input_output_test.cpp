@@ -48,22 +48,56 @@ TEST(BatchReaderTest, SplitsAsASpreadsheetSavesALine) {
   }
 }
 
-TEST(BatchReaderTest, SkipsTheMarkHeadersAndBlankLines) {
-  std::istringstream in(
-      "\xEF\xBB\xBFpanel;required;wire;inner;length\r\n"
-      "round;2250;1;29,98;15\r\n"
-      "\r\n"
-      ";;;;\r\n"
-      "panel;anything\r\n"
-      "square-optimal;2250;1");
-  BatchReader reader(in, 5);
+// The lines of `input` that hold a design or a mistake, by number, as a batch reads them.
+std::vector<std::pair<long, std::vector<std::string>>> DesignLines(const std::string& input) {
+  std::istringstream in(input);
+  LineReader reader(in);
   std::vector<std::pair<long, std::vector<std::string>>> lines;
-  while (const std::optional<InputLine> line = reader.Next()) {
-    lines.emplace_back(line->number, line->fields.fields);
+  for (std::string text; reader.Next(text);) {
+    if (const std::optional<InputLine> line = ParseLine(reader.LineNumber(), text, 5)) {
+      lines.emplace_back(line->number, line->fields.fields);
+    }
   }
-  EXPECT_EQ(lines,
-            (std::vector<std::pair<long, std::vector<std::string>>>{
-                {2, {"round", "2250", "1", "29,98", "15"}}, {6, {"square-optimal", "2250", "1"}}}));
+  return lines;
+}
+
+TEST(BatchReaderTest, SkipsTheMarkHeadersAndBlankLines) {
+  using Lines = std::vector<std::pair<long, std::vector<std::string>>>;
+  const std::pair<const char*, Lines> cases[] = {
+      {"\xEF\xBB\xBFpanel;required;wire;inner;length\r\n"
+       "round;2250;1;29,98;15\r\n"
+       "\r\n"
+       ";;;;\r\n"
+       "panel;anything\r\n"
+       "square-optimal;2250;1",
+       {{2, {"round", "2250", "1", "29,98", "15"}}, {6, {"square-optimal", "2250", "1"}}}},
+      // A Macintosh CSV: CR alone ends each line, blank ones included.
+      {"panel;required;wire\rround-optimal;2250;1\r\rsquare-optimal;33;0,25\r",
+       {{2, {"round-optimal", "2250", "1"}}, {4, {"square-optimal", "33", "0,25"}}}},
+      // Line ends of all three kinds mixed; CR CR LF is a blank line then a CR LF.
+      {"round-optimal;1;1\nround-optimal;2;1\r\nround-optimal;3;1\r\r\nround-optimal;4;1",
+       {{1, {"round-optimal", "1", "1"}},
+        {2, {"round-optimal", "2", "1"}},
+        {3, {"round-optimal", "3", "1"}},
+        {5, {"round-optimal", "4", "1"}}}},
+      // Two --csv files joined: the second's byte order mark and header are skipped too.
+      {"\xEF\xBB\xBFpanel;required\r\nround-optimal;2250;1\r\n"
+       "\xEF\xBB\xBFpanel;required\r\n\xEF\xBB\xBFsquare-optimal;2250;1\r\n",
+       {{2, {"round-optimal", "2250", "1"}}, {4, {"square-optimal", "2250", "1"}}}},
+      // Only a mark at the start of a line is one; inside a field it is the field's text.
+      {"round-optimal;\xEF\xBB\xBF"
+       "2250;1\n",
+       {{1,
+         {"round-optimal",
+          "\xEF\xBB\xBF"
+          "2250",
+          "1"}}}},
+      {"", {}},
+      {"\r\n\n\r", {}},
+  };
+  for (const auto& [input, expected] : cases) {
+    EXPECT_EQ(DesignLines(input), expected) << testing::PrintToString(std::string(input));
+  }
 }
 
 // A batch of what spreadsheets save: our own --csv header and byte order mark, padded rows,
@@ -123,7 +157,7 @@ class FailingInput : public std::streambuf {
 
 TEST(CliStreamsTest, AFailedWriteIsAnErrorAndEndsTheBatch) {
   std::string lines;
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < 20000; ++i) {
     lines += "round\t2250\t1\t29,98\t15\n";
   }
   for (const std::vector<std::string>& args :
@@ -132,7 +166,7 @@ TEST(CliStreamsTest, AFailedWriteIsAnErrorAndEndsTheBatch) {
                                              {"--csv", "square-optimal", "2250", "1"},
                                              {"--help"},
                                              {"--version"},
-                                             {"--batch"},
+                                             {"--batch", "--jobs", "4"},
                                              {"--batch", "--csv", "--jobs", "2"}}) {
     for (const std::size_t room : {std::size_t{0}, std::size_t{10}}) {
       FailingOutput buffer(room);
@@ -143,7 +177,7 @@ TEST(CliStreamsTest, AFailedWriteIsAnErrorAndEndsTheBatch) {
       const std::string message = err.str();
       EXPECT_EQ(message.rfind("vitkor-cli: стандартный вывод не записывается", 0), 0u) << message;
       EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << message;
-      // Nothing more is pressed than the slice that was being written.
+      // Nothing more is read than the lines in flight when the write failed.
       EXPECT_GT(in.rdbuf()->in_avail(), 0) << testing::PrintToString(args);
     }
   }
