@@ -3,6 +3,7 @@
 #include "coefficient_tables.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 #include "elliptic.h"
@@ -179,6 +180,11 @@ double CoefficientTables::LookupNagaoka(double q) const {
 }
 
 double CoefficientTables::LookupDepthCorrection(double p, double s) const {
+  // Beyond its grid the table holds no entry: an interpolation there would read past the arrays.
+  // No search asks there (MeanSizeInDomain), so a caller that does is stopped, in every build.
+  if (!(p >= 0 && s >= 0 && s < kDepthCorrectionEnd)) {
+    std::abort();
+  }
   const double u = s * 20;
   const int j = static_cast<int>(u);
   const double fj = u - j;

@@ -19,10 +19,14 @@ struct CoefficientTables {
   // Nagaoka's coefficient K for q = b/a ≥ 0, linear between grid points.
   double LookupNagaoka(double q) const;
 
-  // Depth correction k for p = c/b ≥ 0 and 0 ≤ s = c/a < 1.05, planar through the grid points
-  // (n, j), (n, j+1) and (n+1, j) of the selected table.
+  // Depth correction k for p = c/b ≥ 0 and 0 ≤ s = c/a < kDepthCorrectionEnd, planar through the
+  // grid points (n, j), (n, j+1) and (n+1, j) of the selected table. Any other p or s ends the
+  // program (std::abort), a fault of the caller.
   double LookupDepthCorrection(double p, double s) const;
 };
+
+// The end of the depth correction's grid in s = c/a (exclusive), the round model's domain.
+inline constexpr double kDepthCorrectionEnd = 1.05;
 
 // Nagaoka's coefficient of a current sheet of the given diameter and length, from the complete
 // elliptic integrals (arithmetic-geometric mean); accurate to about 1e-14.

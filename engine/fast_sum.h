@@ -54,9 +54,10 @@ class NearLayerSums {
 // keeps this one's.
 double FastWoundHenries(const Winding& winding, std::int32_t layers, NearLayerSums* kept = nullptr);
 
-// The fast sum's design accuracy, relative to the full sum: what the tests hold it to on their
-// coils, the rules' bounds added over the three nested sums with the full sum's own rounding.
-inline constexpr double kFastSumAccuracy = 5e-12;
+// The fast sum's design accuracy relative to the full sum, which the tests hold it to: the rules'
+// bounds (about 1e-12 of each stretch's size) over the three nested sums, whose terms are mostly
+// of one sign, with the full sum's own rounding; 5e-13 at worst on the tests' coils.
+inline constexpr double kFastSumAccuracy = 2e-12;
 
 // How far a fast sum is taken to lie from the full sum at most, relative, whatever the coil: the
 // margin within which a comparison with a requirement is a tie that only the full sum decides.

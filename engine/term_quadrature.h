@@ -7,7 +7,8 @@
 // point. A stretch of L whole terms is summed by the discrete Gauss rule of its L points, 8 nodes
 // that sum every polynomial of degree below 16 over them exactly: its error is at most 2L times
 // that of the best such polynomial, which for a function whose nearest singular point lies a
-// stretch's length or more before the stretch is about (3 + √8)^−16 ≈ 6e-13 of its size. A
+// stretch's length or more before the stretch is about (3 + √8)^−16 ≈ 6e-13 of its size (below
+// 1e-12 for a pole at that distance, the worst the tests find). A
 // stretch that reaches the end of its range, when no rule has its length or the end is fractional
 // (a smooth extension of the sum, which outer sums' nodes need), is summed as the polynomial
 // through 16 Gauss–Legendre nodes (12 twice as far from the singular point, 6 for a short rest 32

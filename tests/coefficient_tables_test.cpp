@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 
 namespace vitkor {
@@ -179,6 +180,31 @@ TEST_F(TablesTest, InterpolationIsPlanarNotBilinear) {
   const double before = tables.LookupDepthCorrection(0.525, 0.525);
   tables.m_depthCorrLong[11][11] += 1.0;
   EXPECT_EQ(tables.LookupDepthCorrection(0.525, 0.525), before);
+}
+
+// Past the grid's last row or column, or at no number, the lookup stops the program instead of
+// reading past its arrays, in every build (the sanitizers' alone would see the read).
+TEST_F(TablesTest, DepthCorrectionRefusesWhatItsGridDoesNotHold) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a child process that aborts under wine is not told apart reliably";
+#else
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Outside {
+    double p;
+    double s;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const Outside c : {Outside{0.5, kDepthCorrectionEnd}, Outside{3, 2}, Outside{0.5, -0.01},
+                          Outside{-0.01, 0.5}, Outside{nan, 0.5}, Outside{0.5, nan}}) {
+    EXPECT_DEATH(static_cast<void>(tables.LookupDepthCorrection(c.p, c.s)), "")
+        << "p = " << c.p << ", s = " << c.s;
+  }
+  // The last column before the end, and the flat table's last row (p → ∞), are held.
+  EXPECT_TRUE(
+      std::isfinite(tables.LookupDepthCorrection(0.5, std::nextafter(kDepthCorrectionEnd, 0))));
+  EXPECT_TRUE(
+      std::isfinite(tables.LookupDepthCorrection(std::numeric_limits<double>::infinity(), 0.5)));
+#endif
 }
 
 }  // namespace

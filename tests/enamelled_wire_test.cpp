@@ -31,7 +31,7 @@ TEST(EnamelledWireTableTest, RowsAsPublished) {
   for (const Row row :
        {Row{0.020, 0.024, 0.027}, Row{0.036, 0.044, 0.049}, Row{0.040, 0.049, 0.054},
         Row{0.071, 0.084, 0.091}, Row{0.100, 0.117, 0.125}, Row{0.125, 0.144, 0.154},
-        Row{0.315, 0.349, 0.367}, Row{1.000, 1.062, 1.094}}) {
+        Row{0.315, 0.349, 0.367}, Row{1.000, 1.062, 1.094}, Row{5.000, 5.093, 5.141}}) {
     EXPECT_EQ(EnamelledOuterDiameter(row.nominal, Insulation::Grade1), row.grade1) << row.nominal;
     EXPECT_EQ(EnamelledOuterDiameter(row.nominal, Insulation::Grade2), row.grade2) << row.nominal;
   }
@@ -49,6 +49,27 @@ TEST(EnamelledWireTableTest, SizesIncreaseAndGradeTwoIsThicker) {
     if (i > 0) {
       EXPECT_LT(sizes[i - 1].nominal, sizes[i].nominal);
       EXPECT_LT(sizes[i - 1].grade2, sizes[i].grade2);
+    }
+  }
+}
+
+// The enamel's increase over the copper never shrinks as the copper grows, in either grade, and
+// grade 2 adds more than grade 1 at every size: a row mistyped by a digit or two breaks one of
+// these (the increases grow by 0 to 4 µm a row while a row's own is 4 to 141 µm).
+TEST(EnamelledWireTableTest, TheIncreaseNeverShrinksAsTheCopperGrows) {
+  const auto sizes = EnamelledWireSizes();
+  const auto increase = [](const EnamelledWireSize& size, Insulation grade) {
+    return std::round(((grade == Insulation::Grade1 ? size.grade1 : size.grade2) - size.nominal) *
+                      1000);  // µm: the table's digits
+  };
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    EXPECT_GT(increase(sizes[i], Insulation::Grade2), increase(sizes[i], Insulation::Grade1))
+        << sizes[i].nominal;
+    if (i > 0) {
+      for (const Insulation grade : {Insulation::Grade1, Insulation::Grade2}) {
+        EXPECT_GE(increase(sizes[i], grade), increase(sizes[i - 1], grade))
+            << sizes[i].nominal << " mm, grade " << (grade == Insulation::Grade1 ? 1 : 2);
+      }
     }
   }
 }
@@ -191,6 +212,26 @@ TEST(InsulatedPressTest, CopperMassOfTheDefaultCoil) {
   EXPECT_EQ(result.outputs.wireLength, "37,636");
   EXPECT_NEAR(result.coil->copperMass, 262.78, 0.01);
   EXPECT_EQ(FormatMass(result.coil->copperMass), "263 г");
+}
+
+// The table's first and last sizes are wound at their grade's outer diameter, on both kinds of
+// panel.
+TEST(InsulatedPressTest, TheTablesEndsAreWound) {
+  const CoilEngine engine;
+  struct Case {
+    Panel panel;
+    PanelInputs inputs;
+    WireInsulation insulation;
+    double pitch;
+  };
+  for (const Case& c : {Case{PanelRound, {"2250", "5", "29,98", "60"}, kGrade2, 5.141},
+                        Case{PanelSquareOptimal, {"2250", "5"}, kGrade1, 5.093},
+                        Case{PanelRound, {"1", "0,02", "2", "1"}, kGrade1, 0.024},
+                        Case{PanelRoundOptimal, {"10", "0,02"}, kGrade2, 0.027}}) {
+    const PressResult result = engine.Press(c.panel, c.inputs, Evaluation::Model, c.insulation);
+    ASSERT_FALSE(result.outcome.Refused()) << c.inputs.wire << ": " << result.outcome.message;
+    EXPECT_EQ(result.coil->wireDiameter, c.pitch) << c.inputs.wire;
+  }
 }
 
 TEST(InsulatedPressTest, RefusalsNameTheWireField) {

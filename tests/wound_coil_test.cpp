@@ -181,6 +181,25 @@ TEST(ReferenceTest, DeviationIsTheModelOverTheCoilAsWound) {
   EXPECT_EQ(ModelDeviationPercent(2.5, 2.5), 0);
 }
 
+// Beyond 3 % either way, and only there, the model is called inaccurate, with the dialog's text.
+TEST(ReferenceTest, ModelWarningBeyondThreePercent) {
+  const std::string warning =
+      "Модель неточна для такой геометрии: расчет по виткам отличается более чем на 3 %.";
+  struct Case {
+    double deviationPercent;
+    bool warned;
+  };
+  for (const Case c : {Case{2.99, false}, Case{-2.99, false}, Case{3.01, true}, Case{-3.01, true},
+                       Case{0, false}, Case{50, true}}) {
+    const ReferenceInductance reference{.computed = true, .henries = 2e-3, .reason = {}};
+    const double model = 2e-3 * (1 + c.deviationPercent / 100);
+    EXPECT_EQ(ModelInaccurate(reference, model), c.warned) << c.deviationPercent;
+    EXPECT_EQ(ModelWarning(reference, model), c.warned ? warning : "") << c.deviationPercent;
+  }
+  // No reference, no warning, however far the model.
+  EXPECT_EQ(ModelWarning({.computed = false, .henries = 0, .reason = "нет"}, 1), "");
+}
+
 // The mean of Maxwell's M over two round sections of radius a, with the DC current density of a
 // solid ring (∝ 1/r): Gauss–Legendre over the radius of each section (5 nodes) and the trapezoid
 // rule around it (16), exact far beyond the terms the first-order formula keeps.
@@ -300,9 +319,9 @@ struct Placement {
   std::int32_t layers;
 };
 
-// Coils whose terms put each part of the fast sum to work: panels far from any singular point,
-// panels up to the axis (no bore), the same layer's turns and the neighbouring layers' (many
-// turns per layer), many layers with few turns, coils too small for any panel, and turns per
+// Coils whose terms put each part of the fast sum to work: stretches far from any singular point,
+// stretches up to the axis (no bore), the same layer's turns and the neighbouring layers' (many
+// turns per layer), many layers with few turns, coils too small for any stretch, and turns per
 // layer either side of the last layer offset summed by halves of the (d, k) plane (m − 27 on a
 // bore of 24 wires or more).
 TEST(FastSumTest, AgreesWithTheFullSumOnATableOfCoils) {
@@ -329,7 +348,7 @@ TEST(FastSumTest, AgreesWithTheFullSumOnATableOfCoils) {
   };
   for (const Placement& c : cases) {
     const double full = FullSum(c.winding, c.layers);
-    EXPECT_NEAR(FastWoundHenries(c.winding, c.layers) / full, 1, kFastSumTolerance) << c.name;
+    EXPECT_NEAR(FastWoundHenries(c.winding, c.layers) / full, 1, kFastSumAccuracy) << c.name;
   }
 }
 
@@ -350,7 +369,7 @@ TEST(FastSumTest, AgreesWithTheFullSumOnRandomCoils) {
     const Winding winding{random() % 2 ? CoilShape::Round : CoilShape::Square, wire, inner,
                           perLayer, wire};
     const double full = FullSum(winding, layers);
-    EXPECT_NEAR(FastWoundHenries(winding, layers) / full, 1, kFastSumTolerance)
+    EXPECT_NEAR(FastWoundHenries(winding, layers) / full, 1, kFastSumAccuracy)
         << (winding.shape == CoilShape::Round ? "round " : "square ") << wire << " mm wire on "
         << inner << " mm, " << perLayer << " × " << layers;
     ++checked;
