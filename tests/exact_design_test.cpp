@@ -73,18 +73,20 @@ double SquareSelf(double h, double rho) {
 }
 
 // Every turn with every turn (both orders), turns placed as the calculators wind them: layer k at
-// radius or half-side inner/2 + (k + ½)·w, turns w apart along the axis. Sizes in mm, henries out.
-double BruteForceInductance(CoilShape shape, double inner, double wire, int perLayer, int layers) {
+// radius or half-side inner/2 + (k + ½)·pitch, turns a pitch apart along the axis, each of copper
+// diameter `copper`. Sizes in mm, henries out.
+double BruteForceInductance(CoilShape shape, double inner, double pitch, double copper,
+                            int perLayer, int layers) {
   struct Turn {
     double size, z;
   };
   std::vector<Turn> turns;
   for (int layer = 0; layer < layers; ++layer) {
     for (int t = 0; t < perLayer; ++t) {
-      turns.push_back({(inner / 2 + (layer + 0.5) * wire) * 1e-3, t * wire * 1e-3});
+      turns.push_back({(inner / 2 + (layer + 0.5) * pitch) * 1e-3, t * pitch * 1e-3});
     }
   }
-  const double rho = wire / 2 * 1e-3;
+  const double rho = copper / 2 * 1e-3;
   double total = 0;
   for (const Turn& a : turns) {
     for (const Turn& b : turns) {
@@ -100,22 +102,43 @@ double BruteForceInductance(CoilShape shape, double inner, double wire, int perL
   return total;
 }
 
-TEST(IndependentSumTest, AgreesWithTheProductsSumOnOneCoil) {
-  // Guards the brute force itself: a coil of both shapes, summed both ways.
-  for (const CoilShape shape : {CoilShape::Round, CoilShape::Square}) {
-    const FoundCoil coil{.shape = shape,
-                         .wireDiameter = 0.5,
-                         .copperDiameter = 0.5,
-                         .innerSize = 8,
-                         .meanSize = 10,
-                         .thickness = 2,
-                         .turnsPerLayer = 6,
-                         .layers = 4,
-                         .turns = 24};
+// The reference, the full sum and the fast sum against the brute force, on bare wire and on
+// insulated wire, whose turns lie at the pitch while each turn's own term and the round pairs'
+// section terms take the copper (a pitch taken for the copper moves the sum by 1e-4 to 1e-2).
+TEST(IndependentSumTest, AgreesWithTheProductsSumsOnBareAndInsulatedWire) {
+  struct Case {
+    const char* name;
+    CoilShape shape;
+    double pitch, copper, inner;
+    std::int32_t perLayer, layers;
+  };
+  using enum CoilShape;
+  for (const Case& c : {Case{"bare round", Round, 0.5, 0.5, 8, 6, 4},
+                        Case{"bare square", Square, 0.5, 0.5, 8, 6, 4},
+                        Case{"grade 2 round", Round, 1.094, 1, 8, 6, 4},
+                        Case{"grade 1 square", Square, 0.544, 0.5, 8, 6, 4},
+                        Case{"thick insulation on a small bore", Round, 1.2, 0.5, 2, 5, 3},
+                        Case{"thick insulation, square, no bore", Square, 2, 1, 0, 4, 5},
+                        Case{"600 turns of grade 2", Round, 0.566, 0.5, 10, 30, 20}}) {
+    const double mean = c.inner + c.layers * c.pitch;
+    const FoundCoil coil{.shape = c.shape,
+                         .wireDiameter = c.pitch,
+                         .copperDiameter = c.copper,
+                         .innerSize = c.inner,
+                         .meanSize = mean,
+                         .thickness = c.layers * c.pitch,
+                         .turnsPerLayer = c.perLayer,
+                         .layers = c.layers,
+                         .turns = c.perLayer * c.layers};
+    const Winding winding{c.shape, c.pitch, c.inner, c.perLayer, c.copper};
+    const double brute =
+        BruteForceInductance(c.shape, c.inner, c.pitch, c.copper, c.perLayer, c.layers);
     const ReferenceInductance reference = ComputeReferenceInductance(coil);
-    ASSERT_TRUE(reference.computed);
-    const double brute = BruteForceInductance(shape, 8, 0.5, 6, 4);
-    EXPECT_NEAR(reference.henries, brute, brute * 1e-9);
+    ASSERT_TRUE(reference.computed) << c.name;
+    // The brute force's own error: its central differences of the section terms.
+    EXPECT_NEAR(reference.henries / brute, 1, 1e-9) << c.name;
+    EXPECT_NEAR(FullWoundHenries(winding, c.layers) / brute, 1, 1e-9) << c.name;
+    EXPECT_NEAR(FastWoundHenries(winding, c.layers) / brute, 1, 1e-9) << c.name;
   }
 }
 
@@ -153,15 +176,15 @@ TEST_P(ExactDesignTest, ReachesTheRequirementWhereOneStepLessDoesNot) {
   ASSERT_EQ(coil.turnsPerLayer * coil.layers, coil.turns);
 
   const double found = BruteForceInductance(coil.shape, coil.innerSize, coil.wireDiameter,
-                                            coil.turnsPerLayer, coil.layers);
+                                            coil.copperDiameter, coil.turnsPerLayer, coil.layers);
   EXPECT_NEAR(coil.inductance, found, found * 1e-9);
   EXPECT_GT(found, required * (1 - 1e-9));
   const double smaller =
       IsSizingPanel(c.panel)
           ? BruteForceInductance(coil.shape, coil.innerSize - 0.01, coil.wireDiameter,
-                                 coil.turnsPerLayer, coil.layers)
-          : BruteForceInductance(coil.shape, coil.innerSize, coil.wireDiameter, coil.turnsPerLayer,
-                                 coil.layers - 1);
+                                 coil.copperDiameter, coil.turnsPerLayer, coil.layers)
+          : BruteForceInductance(coil.shape, coil.innerSize, coil.wireDiameter, coil.copperDiameter,
+                                 coil.turnsPerLayer, coil.layers - 1);
   EXPECT_LT(smaller, required * (1 + 1e-9));
 
   // The texts are those of this coil, and the model's value is the model's for the same coil.
@@ -307,6 +330,47 @@ TEST(ExactSearchTest, TheFullSumDecidesARequirementWithinTheFastSumsError) {
   EXPECT_EQ(static_cast<int>(record.m_thickness / record.m_wireDiameter + 1e-6), 31);
 }
 
+// A sum that lies within the tie margin of the requirement, on either side, decides none of its
+// neighbours: the coil a layer before (or after) it is summed, not given that sum. (60 turns in
+// 30 layers: summed fast, then in full as the tie asks.)
+TEST(ExactSearchTest, ASumWithinTheTieMarginDecidesNoNeighbour) {
+  const CoilEngine engine;
+  const Winding winding{CoilShape::Round, 1, 29.98, 60, 1};
+  ASSERT_GT(WoundSum::Cost(30, 60), kFullSumPairs);
+  const double sum = FullWoundHenries(winding, 30);
+  const auto record = [&](double required, std::int32_t layers) {
+    WorkRecord r;
+    r.m_requiredInductance = required;
+    r.m_wireDiameter = r.m_wirePitch = 1;
+    r.m_innerSize = 29.98;
+    r.m_length = 60;
+    r.m_turnsPerLayer = 60;
+    r.m_layers = layers;
+    r.m_thickness = layers;
+    r.m_meanSize = 29.98 + layers;
+    r.m_turns = 60 * layers;
+    return r;
+  };
+  struct Case {
+    const char* name;
+    double share;  // of the margin, by which the sum of 30 layers exceeds the requirement
+    std::int32_t neighbour;
+  };
+  for (const Case& c : {Case{"within the margin above, the coil before", 0.1, 29},
+                        Case{"within the margin below, the coil after", -0.1, 31}}) {
+    const double required = sum * 1e6 / (1 + c.share * kFastSumTolerance);
+    WoundEvaluator evaluator(CoilShape::Round, engine.Tables(), true);
+    WorkRecord summed = record(required, 30);
+    evaluator.EvaluateExactly(summed);
+    ASSERT_EQ(summed.m_inductance, sum) << c.name;
+    WorkRecord neighbour = record(required, c.neighbour);
+    evaluator.Evaluate(neighbour);
+    EXPECT_NEAR(neighbour.m_inductance / FullWoundHenries(winding, c.neighbour), 1,
+                kFastSumAccuracy)
+        << c.name;
+  }
+}
+
 // A requirement within the fast sum's error of a winding far too large to sum in full (16 011 ×
 // 16 011 turns of 41 mm wire, 2e12 pairs: hours): the fast sum decides, and the press ends.
 TEST(ExactSearchTest, AHugeWindingNearTheRequirementIsDecidedByTheFastSum) {
@@ -356,9 +420,6 @@ TEST(ExactLargeTest, CoilsOfAnySizeAreDesigned) {
   }
 }
 
-// A coil whose sum over the turns is no number (square sides of 10^297 m, whose filament terms
-// overflow) stops the search at once: compared with the requirement, it would never end it, and
-// every layer added up to the step cap would cost a sum.
 // Round sizings of thick insulation (5 mm copper at 977 mm, a vanishing copper at 22 mm) whose
 // search walks out of the model's domain: the guesses that scale the model keep to where its
 // tables hold (the sanitizer build stops at a read past their end), and the press is refused as
@@ -372,6 +433,9 @@ TEST(ExactSearchTest, GuessesKeepToTheModelsDomain) {
   }
 }
 
+// A coil whose sum over the turns is no number (square sides of 10^297 m, whose filament terms
+// overflow) stops the search at once: compared with the requirement, it would never end it, and
+// every layer added up to the step cap would cost a sum.
 TEST(ExactSearchTest, ASumBeyondTheDoubleRangeStopsTheSearch) {
   const CoefficientTables tables;
   WoundEvaluator evaluator(CoilShape::Square, tables, /*boreGiven=*/true);
