@@ -2,6 +2,7 @@
 #include "coil_engine.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "coil_searches.h"
@@ -9,6 +10,7 @@
 #include "input_hints.h"
 #include "number_text.h"
 #include "result_format.h"
+#include "wire_gauge.h"
 #include "work_record.h"
 #include "wound_coil.h"
 #include "wound_evaluator.h"
@@ -105,10 +107,25 @@ void FinishAsWound(WoundEvaluator& evaluator, WorkRecord& record, PressResult& r
   }
 }
 
+// A field's value: the reading rule's number, or for the wire a gauge's copper diameter (not a
+// number for a gauge of neither table).
+double ReadInput(InputField field, const std::string& text) {
+  if (field == InputField::Wire) {
+    const GaugeReading gauge = ReadGauge(text);
+    if (gauge.kind == GaugeReading::Kind::Known) {
+      return gauge.copper;
+    }
+    if (gauge.kind == GaugeReading::Kind::Unknown) {
+      return std::numeric_limits<double>::quiet_NaN();
+    }
+  }
+  return ParseNumber(text);
+}
+
 WorkRecord ReadInputs(Panel panel, const PanelInputs& inputs) {
   WorkRecord record;
   for (const InputField field : InputsOf(panel)) {
-    record.*InputValue(field) = ParseNumber(inputs.*InputText(field));
+    record.*InputValue(field) = ReadInput(field, inputs.*InputText(field));
   }
   return record;
 }
@@ -216,7 +233,10 @@ PressResult CoilEngine::Press(Panel panel, const PanelInputs& inputs, Evaluation
   const CoilShape shape = ShapeOf(panel);
   WorkRecord record = ReadInputs(panel, inputs);
   PressResult result;
-  if (const std::optional<Refusal> refusal = SetWirePitch(insulation, record)) {
+  if (ReadGauge(inputs.wire).kind == GaugeReading::Kind::Unknown) {
+    result.outcome.refusal = Refusal::UnknownGauge;
+    result.outcome.field = InputField::Wire;
+  } else if (const std::optional<Refusal> refusal = SetWirePitch(insulation, record)) {
     result.outcome.refusal = *refusal;
     result.outcome.field = InputField::Wire;
   } else if (evaluation == Evaluation::AsWound) {

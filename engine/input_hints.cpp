@@ -7,6 +7,7 @@
 
 #include "input_fields.h"
 #include "number_text.h"
+#include "wire_gauge.h"
 
 namespace vitkor {
 namespace {
@@ -68,6 +69,15 @@ std::optional<Misreading> Misread(std::string_view text) {
   return because("текст после числа не учитывается");
 }
 
+// How a field's text was misread: the wire field also reads a gauge whole (or refuses what it
+// names).
+std::optional<Misreading> Misread(InputField field, std::string_view text) {
+  if (field == InputField::Wire && ReadGauge(text).kind != GaugeReading::Kind::NotAGauge) {
+    return std::nullopt;
+  }
+  return Misread(text);
+}
+
 std::string ToolTipOf(const Misreading& misreading) {
   if (misreading.reason.empty()) {
     return "Пусто: прочитано как 0";
@@ -88,7 +98,7 @@ std::optional<std::string> MisreadValue(std::string_view text) {
 }
 
 std::string MisreadSentence(Panel panel, InputField field, std::string_view text) {
-  const std::optional<Misreading> misreading = Misread(text);
+  const std::optional<Misreading> misreading = Misread(field, text);
   if (!misreading) {
     return {};
   }
@@ -104,7 +114,7 @@ std::vector<InputHint> InputHints(Panel panel, const PanelInputs& inputs, bool d
   std::vector<InputHint> hints;
   for (const InputField field : InputsOf(panel)) {
     const std::string& text = inputs.*InputText(field);
-    const std::optional<Misreading> misreading = Misread(text);
+    const std::optional<Misreading> misreading = Misread(field, text);
     if (!misreading) {
       continue;
     }

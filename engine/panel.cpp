@@ -91,6 +91,9 @@ std::string RefusalMessage(Panel panel, Refusal reason, InputField field,
     case Refusal::OuterAboveLength:
       return "Поле «" + WireOuterLabel() + "» должно содержать число не больше значения поля " +
              Quoted(panel, InputField::Length) + ": иначе на длине не помещается ни одного витка.";
+    case Refusal::UnknownGauge:
+      return "Поле " + Quoted(panel, field) +
+             ": такого калибра нет. Калибры AWG — от 0000 до 40, SWG — от 7/0 до 50.";
     case Refusal::StepLimit:
       return "Расчет остановлен: он требует более " + std::to_string(kEvaluationCap) + " шагов. " +
              (secondField ? "Проверьте поля " + Quoted(panel, field, wire) + " и " +

@@ -111,6 +111,7 @@ enum class Refusal {
   NoTurnWound,          // the wire is lost beside the coil's size: no whole turn is wound
   AllResultsZero,       // a coil so small that every result it shows reads as zero
   OuterAboveLength,     // a measured outer diameter longer than the winding length (panels 1, 2)
+  UnknownGauge,         // a wire named by a gauge that neither AWG nor SWG has
 };
 
 // The Russian message for a refusal; it names the field by its dialog caption (or both fields,
