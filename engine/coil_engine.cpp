@@ -10,7 +10,7 @@
 #include "input_hints.h"
 #include "number_text.h"
 #include "result_format.h"
-#include "wire_gauge.h"
+#include "wire_names.h"
 #include "work_record.h"
 #include "wound_coil.h"
 #include "wound_evaluator.h"
@@ -107,19 +107,34 @@ void FinishAsWound(WoundEvaluator& evaluator, WorkRecord& record, PressResult& r
   }
 }
 
-// A field's value: the reading rule's number, or for the wire a gauge's copper diameter (not a
-// number for a gauge of neither table).
+// A field's value: the reading rule's number; for the wire a gauge's copper diameter, or the
+// number after a grade's mark (not a number for a name of neither table).
 double ReadInput(InputField field, const std::string& text) {
   if (field == InputField::Wire) {
-    const GaugeReading gauge = ReadGauge(text);
-    if (gauge.kind == GaugeReading::Kind::Known) {
-      return gauge.copper;
-    }
-    if (gauge.kind == GaugeReading::Kind::Unknown) {
-      return std::numeric_limits<double>::quiet_NaN();
+    const WireName name = ReadWireName(text);
+    switch (name.kind) {
+      case WireName::Kind::Number:
+        break;
+      case WireName::Kind::Gauge:
+        return name.copper;
+      case WireName::Kind::Grade:
+        return ParseNumber(name.copperText);
+      case WireName::Kind::UnknownGauge:
+      case WireName::Kind::UnknownGrade:
+        return std::numeric_limits<double>::quiet_NaN();
     }
   }
   return ParseNumber(text);
+}
+
+// The insulation a press winds with: the one chosen, unless the wire text names a grade of
+// enamelled wire, which is the more particular choice. A measured outer diameter stays.
+WireInsulation InsulationWound(const PanelInputs& inputs, const WireInsulation& chosen) {
+  const WireName name = ReadWireName(inputs.wire);
+  if (name.kind == WireName::Kind::Grade && chosen.kind != Insulation::Measured) {
+    return {name.grade};
+  }
+  return chosen;
 }
 
 WorkRecord ReadInputs(Panel panel, const PanelInputs& inputs) {
@@ -229,12 +244,15 @@ void ExplainRefusal(Panel panel, const PanelInputs& inputs, const WireInsulation
 CoilEngine::CoilEngine() = default;
 
 PressResult CoilEngine::Press(Panel panel, const PanelInputs& inputs, Evaluation evaluation,
-                              const WireInsulation& insulation) const {
+                              const WireInsulation& chosen) const {
   const CoilShape shape = ShapeOf(panel);
+  const WireInsulation insulation = InsulationWound(inputs, chosen);
   WorkRecord record = ReadInputs(panel, inputs);
   PressResult result;
-  if (ReadGauge(inputs.wire).kind == GaugeReading::Kind::Unknown) {
-    result.outcome.refusal = Refusal::UnknownGauge;
+  if (const WireName::Kind name = ReadWireName(inputs.wire).kind;
+      name == WireName::Kind::UnknownGauge || name == WireName::Kind::UnknownGrade) {
+    result.outcome.refusal =
+        name == WireName::Kind::UnknownGauge ? Refusal::UnknownGauge : Refusal::UnknownGrade;
     result.outcome.field = InputField::Wire;
   } else if (const std::optional<Refusal> refusal = SetWirePitch(insulation, record)) {
     result.outcome.refusal = *refusal;

@@ -7,7 +7,7 @@
 
 #include "input_fields.h"
 #include "number_text.h"
-#include "wire_gauge.h"
+#include "wire_names.h"
 
 namespace vitkor {
 namespace {
@@ -69,13 +69,27 @@ std::optional<Misreading> Misread(std::string_view text) {
   return because("текст после числа не учитывается");
 }
 
-// How a field's text was misread: the wire field also reads a gauge whole (or refuses what it
-// names).
+// How a field's text was misread. The wire field reads a gauge whole (or refuses a name of
+// neither table); after a grade's mark it reads the copper's number.
 std::optional<Misreading> Misread(InputField field, std::string_view text) {
-  if (field == InputField::Wire && ReadGauge(text).kind != GaugeReading::Kind::NotAGauge) {
-    return std::nullopt;
+  if (field != InputField::Wire) {
+    return Misread(text);
   }
-  return Misread(text);
+  const WireName name = ReadWireName(text);
+  switch (name.kind) {
+    case WireName::Kind::Number:
+      return Misread(text);
+    case WireName::Kind::Grade:
+      if (SkipBlanks(name.copperText).empty()) {
+        return Misreading{"0", "после марки провода нет диаметра меди"};
+      }
+      return Misread(name.copperText);
+    case WireName::Kind::Gauge:
+    case WireName::Kind::UnknownGauge:
+    case WireName::Kind::UnknownGrade:
+      break;
+  }
+  return std::nullopt;
 }
 
 std::string ToolTipOf(const Misreading& misreading) {

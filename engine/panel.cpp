@@ -7,6 +7,7 @@
 #include "enamelled_wire.h"
 #include "input_fields.h"
 #include "number_text.h"
+#include "wire_names.h"
 
 namespace vitkor {
 namespace {
@@ -94,6 +95,14 @@ std::string RefusalMessage(Panel panel, Refusal reason, InputField field,
     case Refusal::UnknownGauge:
       return "Поле " + Quoted(panel, field) +
              ": такого калибра нет. Калибры AWG — от 0000 до 40, SWG — от 7/0 до 50.";
+    case Refusal::UnknownGrade: {
+      std::string marks;
+      for (const EnamelledGrade& grade : EnamelledGrades()) {
+        marks += (marks.empty() ? "" : ", ") + std::string(grade.mark);
+      }
+      return "Поле " + Quoted(panel, field) + ": такой марки провода нет в таблице; известны " +
+             marks + ".";
+    }
     case Refusal::StepLimit:
       return "Расчет остановлен: он требует более " + std::to_string(kEvaluationCap) + " шагов. " +
              (secondField ? "Проверьте поля " + Quoted(panel, field, wire) + " и " +

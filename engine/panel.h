@@ -112,6 +112,7 @@ enum class Refusal {
   AllResultsZero,       // a coil so small that every result it shows reads as zero
   OuterAboveLength,     // a measured outer diameter longer than the winding length (panels 1, 2)
   UnknownGauge,         // a wire named by a gauge that neither AWG nor SWG has
+  UnknownGrade,         // a wire named by a mark of enamelled wire that the grade table lacks
 };
 
 // The Russian message for a refusal; it names the field by its dialog caption (or both fields,

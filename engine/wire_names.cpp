@@ -1,8 +1,10 @@
-// The AWG formula and the SWG table, and the reading of a gauge text.
-#include "wire_gauge.h"
+// The AWG formula, the SWG table, the grades of enamelled wire by their Russian marks, and the
+// reading of a wire text.
+#include "wire_names.h"
 
 #include <array>
 #include <cctype>
+#include <optional>
 
 #include "correctly_rounded.h"
 #include "number_text.h"
@@ -86,12 +88,38 @@ std::optional<double> SwgDiameter(int n) {
   return kSwgMils[static_cast<std::size_t>(n + kSwgZeros - 1)] * kMillimetresPerMil;
 }
 
-}  // namespace
+constexpr EnamelledGrade kGrades[] = {
+    {"ПЭВ-1", Insulation::Grade1, "ГОСТ 7262-78"},
+    {"ПЭВ-2", Insulation::Grade2, "ГОСТ 7262-78"},
+    {"ПЭТВ-1", Insulation::Grade1, "ТУ 16-705.110-79"},
+    {"ПЭТВ-2", Insulation::Grade2, "ТУ 16-705.110-79"},
+};
 
-GaugeReading ReadGauge(std::string_view text) {
-  text = Trimmed(text);
+// Every mark of enamelled wire begins so: П(ровод) Э(малированный).
+constexpr std::string_view kEnamelledMark = "ПЭ";
+
+// A grade's mark and the copper's text after it, or nothing when the text names no grade.
+std::optional<WireName> ReadGrade(std::string_view text) {
+  if (!text.starts_with(kEnamelledMark)) {
+    return std::nullopt;
+  }
+  std::size_t end = 0;
+  while (end < text.size() && !IsNumberBlank(text[end])) {
+    ++end;
+  }
+  const std::string_view mark = text.substr(0, end);
+  for (const EnamelledGrade& grade : kGrades) {
+    if (mark == grade.mark) {
+      return WireName{
+          .kind = WireName::Kind::Grade, .grade = grade.grade, .copperText = text.substr(end)};
+    }
+  }
+  return WireName{.kind = WireName::Kind::UnknownGrade};
+}
+
+std::optional<WireName> ReadGauge(std::string_view text) {
   if (text.size() < 3) {
-    return {};
+    return std::nullopt;
   }
   std::string_view standard = text.substr(0, 3);
   std::string_view number = text.substr(3);
@@ -100,7 +128,7 @@ GaugeReading ReadGauge(std::string_view text) {
     standard = text.substr(text.size() - 3);
     number = text.substr(0, text.size() - 3);
     if (!IsStandard(standard, "AWG") && !IsStandard(standard, "SWG")) {
-      return {};
+      return std::nullopt;
     }
   }
   const std::optional<int> n = GaugeNumber(Trimmed(number));
@@ -108,9 +136,23 @@ GaugeReading ReadGauge(std::string_view text) {
                                        : IsStandard(standard, "AWG") ? AwgDiameter(*n)
                                                                      : SwgDiameter(*n);
   if (!copper) {
-    return {GaugeReading::Kind::Unknown};
+    return WireName{.kind = WireName::Kind::UnknownGauge};
   }
-  return {GaugeReading::Kind::Known, *copper};
+  return WireName{.kind = WireName::Kind::Gauge, .copper = *copper};
+}
+
+}  // namespace
+
+WireName ReadWireName(std::string_view text) {
+  text = Trimmed(text);
+  if (const std::optional<WireName> grade = ReadGrade(text)) {
+    return *grade;
+  }
+  return ReadGauge(text).value_or(WireName{});
+}
+
+std::span<const EnamelledGrade> EnamelledGrades() {
+  return kGrades;
 }
 
 }  // namespace vitkor
