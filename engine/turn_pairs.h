@@ -185,8 +185,9 @@ double CoaxialRingMutual(double r1, double r2, double z, double rho);
 // order in rho / r.
 double RoundRingSelf(double r, double rho);
 
-// The second-order constant of a solid ring's self-inductance at DC (RoundRingSelf), fitted to the
-// finite-element solution of one ring (tools/fem-scripts, the self-test run `ring-self`).
+// The second-order constant of a solid ring's self-inductance at DC (RoundRingSelf): the
+// finite-element solutions of one ring with the two currents, tools/fem-dc/ring_self.py, give
+// 0,1579 at a/R = 0,05 (0,1570 at 0,1 and 0,1540 at 0,2, where the next order shows).
 inline constexpr double kRingSelfSecondOrder = 0.158;
 
 }  // namespace vitkor

@@ -248,10 +248,10 @@ TEST(RingTest, SectionTermIsTheFirstOrderOfTheMeanOverBothSections) {
 }
 
 TEST(RingTest, SelfInductanceAgreesWithTheFiniteElementSolution) {
-  // One ring, R = 10 mm, J ∝ 1/r: getdp's L = 2W/I² from ../shared/fem (axifem.run_case with
-  // jdist="invr", mesh size a/8; `python3 -c` over run_case([(0.01, 0)], a, a / 8, dir,
-  // jdist="invr")). The terms left out are of order (a/R)⁴·ln: the uniform current on the same
-  // mesh lies as far from Wien's formula (2e-5, 2e-4 and 1e-3 of L), hence a bound of 3 % of
+  // One ring, R = 10 mm, J ∝ 1/r: getdp's L = 2W/I², mesh size a/8, as printed by
+  // `/usr/bin/python3 tools/fem-dc/ring_self.py` (L_dc), the run that also gives the ring's
+  // second-order constant. The terms left out are of order (a/R)⁴·ln: the uniform current on the
+  // same mesh lies as far from Wien's formula (2e-5, 2e-4 and 1e-3 of L), hence a bound of 3 % of
   // (a/R)².
   struct Case {
     double a, fem;
@@ -263,11 +263,12 @@ TEST(RingTest, SelfInductanceAgreesWithTheFiniteElementSolution) {
 }
 
 // Round windings against an independent 2-D axisymmetric finite-element solution (gmsh + getdp,
-// the scripts of ../shared/fem from the repository's root) with the DC current of a solid ring,
-// J ∝ 1/r, touching turns. The first seven are its table of coils: the uniform-current L times
+// the scripts of tools/fem-dc) with the DC current of a solid ring, J ∝ 1/r, touching turns. The
+// first seven are its table of coils (tools/fem-dc/README.md): the uniform-current L times
 // (1 + the 1/r solution's difference from it, printed to 0,001 %), from
-//   cd ../shared/fem; /usr/bin/python3 run_coils.py --jobs 3
-//   /usr/bin/python3 run_coils.py --jobs 3 --only invr; /usr/bin/python3 summarize.py
+//   /usr/bin/python3 tools/fem-dc/run_coils.py --jobs 3
+//   /usr/bin/python3 tools/fem-dc/run_coils.py --jobs 3 --only invr
+//   /usr/bin/python3 tools/fem-dc/summarize.py
 // The others, 1 mm wire on small bores, from `tools/fem-sweep 3`.
 TEST(FiniteElementTest, RoundCoilsAgreeWithTheSolutionForTheDcCurrent) {
   struct Case {
