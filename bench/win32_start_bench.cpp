@@ -13,24 +13,24 @@
 
 namespace {
 
-struct Search {
-  DWORD process;
-  bool found;
-};
-
-BOOL CALLBACK IsVisibleWindowOf(HWND window, LPARAM lParam) {
-  auto& search = *reinterpret_cast<Search*>(lParam);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner == search.process && IsWindowVisible(window)) {
-    search.found = true;
-    return FALSE;
+// The visible dialog window (class #32770) of `process`, or nullptr. Only dialog windows are
+// asked about, a few calls to wine's server, since the starting program needs that server for
+// each window and control it makes, and a busier look would slow it.
+HWND VisibleDialogOf(DWORD process) {
+  for (HWND window = FindWindowExW(nullptr, nullptr, L"#32770", nullptr); window != nullptr;
+       window = FindWindowExW(nullptr, window, L"#32770", nullptr)) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == process && IsWindowVisible(window)) {
+      return window;
+    }
   }
-  return TRUE;
+  return nullptr;
 }
 
-// Milliseconds from CreateProcess to the program's first visible top-level window; the program
-// is then ended. A negative value where it ends first or shows nothing within 30 s.
+// Milliseconds from CreateProcess to the program's dialog window being visible, looked for every
+// 2 ms; the program is then ended. A negative value where it ends first or shows nothing within
+// 30 s.
 double MillisecondsToWindow(const std::wstring& program) {
   LARGE_INTEGER frequency;
   LARGE_INTEGER start;
@@ -47,19 +47,18 @@ double MillisecondsToWindow(const std::wstring& program) {
                  GetLastError());
     return -1;
   }
-  Search search{process.dwProcessId, false};
+  bool found = false;
   bool ended = false;
-  for (int polls = 0; polls < 30000 && !search.found && !ended; ++polls) {
-    EnumWindows(IsVisibleWindowOf, reinterpret_cast<LPARAM>(&search));
-    // Also the pause between two looks, a millisecond.
-    ended = !search.found && WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0;
+  for (int polls = 0; polls < 15000 && !found && !ended; ++polls) {
+    found = VisibleDialogOf(process.dwProcessId) != nullptr;
+    ended = !found && WaitForSingleObject(process.hProcess, 2) == WAIT_OBJECT_0;
   }
   QueryPerformanceCounter(&shown);
   TerminateProcess(process.hProcess, 0);
   WaitForSingleObject(process.hProcess, 10000);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  if (!search.found) {
+  if (!found) {
     std::fprintf(stderr, "win32_start_bench: %ls %s\n", program.c_str(),
                  ended ? "ended before it showed a window" : "showed no window within 30 s");
     return -1;
@@ -88,6 +87,10 @@ int wmain(int argc, wchar_t** argv) {
     return 2;
   }
   const int runs = argc == 4 ? std::max(1, _wtoi(argv[3])) : 20;
+  // A hidden window of this process's own keeps wine's desktop up between the starts, as the
+  // system's desktop is on Windows; otherwise each start would also wait for the desktop's.
+  const HWND keepsDesktop = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr,
+                                            nullptr, GetModuleHandleW(nullptr), nullptr);
   std::vector<double> dialog;
   std::vector<double> minimal;
   // A first start of each, not counted: the desktop process and the file cache warm up.
@@ -105,5 +108,6 @@ int wmain(int argc, wchar_t** argv) {
   Report(argv[1], dialog);
   Report(argv[2], minimal);
   std::printf("ratio of the medians: %.2f\n", Median(dialog) / Median(minimal));
+  DestroyWindow(keepsDesktop);
   return 0;
 }

@@ -28,6 +28,10 @@ constexpr COLORREF kWarningColour = RGB(255, 236, 179);
 // that carry them out. Without it an edit shows the system's own menu.
 constexpr int kEditMenuResource = 140;
 
+namespace {
+class InkCanvas;
+}  // namespace
+
 class CDialog::Native {
  public:
   ~Native() {
@@ -40,8 +44,7 @@ class CDialog::Native {
   }
 
   static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam,
-                                      UINT_PTR, DWORD_PTR owner);
+  static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam);
   INT_PTR Handle(CDialog& owner, UINT message, WPARAM wParam, LPARAM lParam);
   void CentreOnWorkArea() const;
 
@@ -55,12 +58,13 @@ class CDialog::Native {
   HBRUSH warningBrush = nullptr;
   HMENU pendingMenu = nullptr;  // an edit's menu that TrackPopupMenu completes instead of opening
   void FitTexts(const DialogTemplate& dialogTemplate);
-  void FitLabel(HWND label, LONG leftLimit);
-  void FitCaption(HWND group);
+  void FitLabel(InkCanvas& canvas, HWND label, LONG leftLimit);
+  void FitCaption(InkCanvas& canvas, HWND group);
   static void PaintShiftedText(HWND label, int shift);
   static void RepaintCaption(HWND group, const ::RECT& ink);
 
   std::map<HWND, std::size_t> templateIndex;  // each control's place in the template
+  std::map<HWND, WNDPROC> controlProcs;       // each control's own procedure, under ControlProc
   std::map<HWND, int> textShift;              // labels that draw their text further left
   std::map<HWND, ::RECT> captionInk;          // group boxes whose caption's ink is wider
   std::vector<HFONT> narrowFonts;             // made for labels too wide for their room
@@ -145,53 +149,93 @@ UINT StaticTextFlags(HWND control) {
   }
 }
 
-// The box the ink of `text` covers when DrawText draws it with `flags` into `box` in `control`'s
-// font, which may reach outside `box`: the font's glyphs can be wider than the advances that
-// DrawText measures them by (wine's hinting of a font that stands in for the dialog font).
-// Empty (left > right) without ink.
-::RECT InkBox(HWND control, const std::wstring& text, const ::RECT& box, UINT flags) {
-  const int margin = 32;
-  const int width = box.right - box.left + 2 * margin;
-  const int height = box.bottom - box.top + 2 * margin;
-  BITMAPINFO info{};
-  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  const HDC screen = GetDC(control);
-  const HDC memory = CreateCompatibleDC(screen);
-  ReleaseDC(control, screen);
-  const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  ::RECT ink{box.right, box.bottom, box.left - 1, box.top - 1};
-  if (memory == nullptr || bitmap == nullptr) {
-    DeleteDC(memory);
-    return ink;
+// Draws texts off screen to find their ink: one memory DC and one bitmap, grown as needed, for
+// all the texts that a dialog measures as it starts, since making them costs more than drawing.
+class InkCanvas {
+ public:
+  InkCanvas() : m_memory(CreateCompatibleDC(nullptr)) {}
+  ~InkCanvas() {
+    if (m_previousBitmap != nullptr) {
+      SelectObject(m_memory, m_previousBitmap);
+    }
+    DeleteObject(m_bitmap);
+    DeleteDC(m_memory);
   }
-  const HGDIOBJ previousBitmap = SelectObject(memory, bitmap);
-  const HGDIOBJ previousFont =
-      SelectObject(memory, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-  ::RECT all{0, 0, width, height};
-  FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  SetTextColor(memory, RGB(0, 0, 0));
-  SetBkMode(memory, TRANSPARENT);
-  ::RECT drawn{margin, margin, margin + box.right - box.left, margin + box.bottom - box.top};
-  DrawTextW(memory, text.c_str(), -1, &drawn, flags | DT_NOCLIP);
-  GdiFlush();
-  const auto* pixels = static_cast<const std::uint32_t*>(bits);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      if ((pixels[y * width + x] & 0xFFFFFF) != 0xFFFFFF) {
-        const int left = box.left + x - margin;
-        const int top = box.top + y - margin;
-        ink = {std::min<LONG>(ink.left, left), std::min<LONG>(ink.top, top),
-               std::max<LONG>(ink.right, left + 1), std::max<LONG>(ink.bottom, top + 1)};
+  InkCanvas(const InkCanvas&) = delete;
+  InkCanvas& operator=(const InkCanvas&) = delete;
+
+  // The box the ink of `text` covers when DrawText draws it with `flags` into `box` in
+  // `control`'s font, which may reach outside `box`: the font's glyphs can be wider than the
+  // advances that DrawText measures them by (wine's hinting of a font that stands in for the
+  // dialog font). Empty (left > right) without ink.
+  ::RECT InkBox(HWND control, const std::wstring& text, const ::RECT& box, UINT flags) {
+    const int margin = 32;
+    const int width = box.right - box.left + 2 * margin;
+    const int height = box.bottom - box.top + 2 * margin;
+    ::RECT ink{box.right, box.bottom, box.left - 1, box.top - 1};
+    if (!Holds(width, height)) {
+      return ink;
+    }
+    const HGDIOBJ previousFont =
+        SelectObject(m_memory, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    ::RECT all{0, 0, width, height};
+    FillRect(m_memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(m_memory, RGB(0, 0, 0));
+    SetBkMode(m_memory, TRANSPARENT);
+    ::RECT drawn{margin, margin, margin + box.right - box.left, margin + box.bottom - box.top};
+    DrawTextW(m_memory, text.c_str(), -1, &drawn, flags | DT_NOCLIP);
+    GdiFlush();
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        if ((m_pixels[y * m_width + x] & 0xFFFFFF) != 0xFFFFFF) {
+          const int left = box.left + x - margin;
+          const int top = box.top + y - margin;
+          ink = {std::min<LONG>(ink.left, left), std::min<LONG>(ink.top, top),
+                 std::max<LONG>(ink.right, left + 1), std::max<LONG>(ink.bottom, top + 1)};
+        }
       }
     }
+    SelectObject(m_memory, previousFont);
+    return ink;
   }
-  SelectObject(memory, previousFont);
-  SelectObject(memory, previousBitmap);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
-  return ink;
-}
+
+ private:
+  // Whether the canvas has a bitmap of at least `width` × `height` pixels, made larger if not.
+  bool Holds(int width, int height) {
+    if (m_memory == nullptr) {
+      return false;
+    }
+    if (width <= m_width && height <= m_height) {
+      return true;
+    }
+    const int newWidth = std::max(width, m_width);
+    const int newHeight = std::max(height, m_height);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), newWidth, -newHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(m_memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bitmap == nullptr) {
+      return false;
+    }
+    const HGDIOBJ previous = SelectObject(m_memory, bitmap);
+    if (m_previousBitmap == nullptr) {
+      m_previousBitmap = previous;
+    }
+    DeleteObject(m_bitmap);
+    m_bitmap = bitmap;
+    m_pixels = static_cast<const std::uint32_t*>(bits);
+    m_width = newWidth;
+    m_height = newHeight;
+    return true;
+  }
+
+  HDC m_memory;
+  HBITMAP m_bitmap = nullptr;
+  HGDIOBJ m_previousBitmap = nullptr;  // the memory DC's own, given back before it is deleted
+  const std::uint32_t* m_pixels = nullptr;
+  int m_width = 0;
+  int m_height = 0;
+};
 
 // A control's rectangle in its parent's client coordinates.
 ::RECT PlaceOf(HWND control) {
@@ -220,14 +264,14 @@ void FillLists(HWND dialog, const DialogTemplate& dialogTemplate) {
 // left, as far as the inside of its group box, until it does: the free room lies to the left of a
 // caption. Where the glyphs reach beyond the right edge that DrawText aligns them to, the label
 // draws its text that much further left (textShift).
-void CDialog::Native::FitLabel(HWND label, LONG leftLimit) {
+void CDialog::Native::FitLabel(InkCanvas& canvas, HWND label, LONG leftLimit) {
   const ::RECT place = PlaceOf(label);
   const std::wstring text = WideText(label);
   const UINT flags = StaticTextFlags(label);
   const int width = place.right - place.left;
   const int height = place.bottom - place.top;
   const auto fitsWith = [&](int extra) {
-    const ::RECT ink = InkBox(label, text, {0, 0, width + extra, height}, flags);
+    const ::RECT ink = canvas.InkBox(label, text, {0, 0, width + extra, height}, flags);
     const int shift = std::max<int>(0, ink.right - (width + extra));
     if (ink.left - shift < 0 || ink.top < 0 || ink.bottom > height) {
       return false;
@@ -270,7 +314,7 @@ void CDialog::Native::FitLabel(HWND label, LONG leftLimit) {
 
 // A group box's caption, which the control clips to the width DrawText measures, drawn again
 // centred by its ink where the ink is wider.
-void CDialog::Native::FitCaption(HWND group) {
+void CDialog::Native::FitCaption(InkCanvas& canvas, HWND group) {
   const std::wstring text = WideText(group);
   SIZE extent{};
   const HDC dc = GetDC(group);
@@ -279,7 +323,8 @@ void CDialog::Native::FitCaption(HWND group) {
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
   SelectObject(dc, previous);
   ReleaseDC(group, dc);
-  const ::RECT ink = InkBox(group, text, {0, 0, extent.cx, extent.cy}, DT_SINGLELINE | DT_LEFT);
+  const ::RECT ink =
+      canvas.InkBox(group, text, {0, 0, extent.cx, extent.cy}, DT_SINGLELINE | DT_LEFT);
   if (ink.left < 0 || ink.right > extent.cx) {
     captionInk[group] = ink;
   }
@@ -287,6 +332,7 @@ void CDialog::Native::FitCaption(HWND group) {
 
 void CDialog::Native::FitTexts(const DialogTemplate& dialogTemplate) {
   const auto controls = dialogTemplate.controls;
+  InkCanvas canvas;
   for (const auto& [control, index] : templateIndex) {
     if (controls[index].kind == ControlKind::Label) {
       LONG leftLimit = 0;
@@ -297,9 +343,9 @@ void CDialog::Native::FitTexts(const DialogTemplate& dialogTemplate) {
         ::MapDialogRect(hwnd, &frame);
         leftLimit = frame.left + 3;
       }
-      FitLabel(control, leftLimit);
+      FitLabel(canvas, control, leftLimit);
     } else if (controls[index].kind == ControlKind::GroupBox) {
-      FitCaption(control);
+      FitCaption(canvas, control);
     }
   }
 }
@@ -372,7 +418,10 @@ INT_PTR CDialog::Native::Handle(CDialog& owner, UINT message, WPARAM wParam, LPA
       HWND child = GetWindow(hwnd, GW_CHILD);
       for (std::size_t i = 0; i < owner.m_template.controls.size() && child != nullptr; ++i) {
         templateIndex[child] = i;
-        SetWindowSubclass(child, &ControlProc, 0, reinterpret_cast<DWORD_PTR>(&owner));
+        // Not SetWindowSubclass: comctl32 finds a subclass's data in a window property on every
+        // message, a call to wine's server each, which made up most of the dialog's start.
+        controlProcs[child] = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ControlProc)));
         child = GetWindow(child, GW_HWNDNEXT);
       }
       FitTexts(owner.m_template);
@@ -454,9 +503,18 @@ INT_PTR CDialog::Native::Handle(CDialog& owner, UINT message, WPARAM wParam, LPA
 // control does not take itself (a button, an edit without a selection) is the dialog's
 // ID_EDIT_COPY.
 LRESULT CALLBACK CDialog::Native::ControlProc(HWND control, UINT message, WPARAM wParam,
-                                              LPARAM lParam, UINT_PTR, DWORD_PTR owner) {
+                                              LPARAM lParam) {
+  auto* const owner = reinterpret_cast<CDialog*>(GetWindowLongPtrW(GetParent(control), DWLP_USER));
+  if (owner == nullptr) {
+    return DefWindowProcW(control, message, wParam, lParam);
+  }
+  const auto own = owner->m_native->controlProcs.find(control);
+  if (own == owner->m_native->controlProcs.end()) {
+    return DefWindowProcW(control, message, wParam, lParam);
+  }
+  const WNDPROC original = own->second;
   if (message == WM_GETOBJECT) {
-    auto& dialog = *reinterpret_cast<CDialog*>(owner);
+    auto& dialog = *owner;
     const auto found = dialog.m_native->templateIndex.find(control);
     if (found != dialog.m_native->templateIndex.end()) {
       const std::span<const ControlTemplate> controls = dialog.m_template.controls;
@@ -498,33 +556,34 @@ LRESULT CALLBACK CDialog::Native::ControlProc(HWND control, UINT message, WPARAM
                    reinterpret_cast<LPARAM>(&end));
     }
     if (start == end) {
-      reinterpret_cast<CDialog*>(owner)->OnCmdMsg(ID_EDIT_COPY);
+      owner->OnCmdMsg(ID_EDIT_COPY);
       return 0;
     }
   }
   if (message == WM_CONTEXTMENU && (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)) {
-    auto& dialog = *reinterpret_cast<CDialog*>(owner);
+    auto& dialog = *owner;
     if (EditContextMenu(control, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}, dialog,
                         dialog.m_native->pendingMenu)) {
       return 0;
     }
   }
   if (message == WM_PAINT) {
-    const Native& native = *reinterpret_cast<CDialog*>(owner)->m_native;
+    const Native& native = *owner->m_native;
     if (const auto shifted = native.textShift.find(control); shifted != native.textShift.end()) {
       PaintShiftedText(control, shifted->second);
       return 0;
     }
     if (const auto caption = native.captionInk.find(control); caption != native.captionInk.end()) {
-      const LRESULT painted = DefSubclassProc(control, message, wParam, lParam);
+      const LRESULT painted = CallWindowProcW(original, control, message, wParam, lParam);
       RepaintCaption(control, caption->second);
       return painted;
     }
   }
   if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(control, &ControlProc, 0);
+    SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+    owner->m_native->controlProcs.erase(own);
   }
-  return DefSubclassProc(control, message, wParam, lParam);
+  return CallWindowProcW(original, control, message, wParam, lParam);
 }
 
 // Centred on the work area of the monitor the dialog opens on, as the framework places a dialog
@@ -602,17 +661,16 @@ std::string WindowText(HWND window) {
   return Utf8FromUtf16(WideText(window));
 }
 
-// Adds control `id` to `marks` or takes it out, and has it drawn again with or without its mark.
+// Adds control `id` to `marks` or takes it out, and where that changes its mark has it drawn
+// again (a press sets every mark of its panel, most of them as they were).
 void SetMark(std::set<int>& marks, HWND control, int id, bool marked) {
   if (control == nullptr) {
     return;
   }
-  if (marked) {
-    marks.insert(id);
-  } else {
-    marks.erase(id);
+  const bool changed = marked ? marks.insert(id).second : marks.erase(id) != 0;
+  if (changed) {
+    InvalidateRect(control, nullptr, TRUE);
   }
-  InvalidateRect(control, nullptr, TRUE);
 }
 
 }  // namespace
@@ -624,8 +682,10 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
   }
   if (pDX->m_bSaveAndValidate) {
     value = WindowText(control);
-  } else {
-    SetWindowTextW(control, Utf16FromUtf8(value).c_str());
+  } else if (const std::wstring text = Utf16FromUtf8(value); text != WideText(control)) {
+    // Only a text that changes: each is a trip to wine's server, and an edit's answers its
+    // change notice, so writing every control's text made up most of a press's time.
+    SetWindowTextW(control, text.c_str());
   }
 }
 
