@@ -1,0 +1,71 @@
+// Russian plural forms of layers and turns, and the winding's sentence built from them.
+#include "winding_text.h"
+
+#include <string>
+
+namespace vitkor {
+namespace {
+
+// The three forms a Russian noun takes after a number: after 1 (21, 31, … but not 11), after 2–4
+// (22–24, … but not 12–14), and after the rest.
+struct NounForms {
+  const char* one;
+  const char* few;
+  const char* many;
+};
+
+const char* FormFor(std::int64_t count, const NounForms& forms) {
+  const std::int64_t lastTwo = count % 100;
+  const std::int64_t last = count % 10;
+  if (lastTwo >= 11 && lastTwo <= 14) {
+    return forms.many;
+  }
+  if (last == 1) {
+    return forms.one;
+  }
+  return last >= 2 && last <= 4 ? forms.few : forms.many;
+}
+
+// Nominative (and accusative) of «слой» and «виток».
+constexpr NounForms kLayerForms = {"слой", "слоя", "слоев"};
+constexpr NounForms kTurnForms = {"виток", "витка", "витков"};
+// «по N …»: dative after 1, accusative (genitive singular) after 2–4, genitive plural after 5.
+constexpr NounForms kTurnsEachForms = {"витку", "витка", "витков"};
+// «из N …»: genitive, singular after 1, plural after the rest.
+constexpr NounForms kTurnsOfForms = {"витка", "витков", "витков"};
+
+std::string Counted(std::int64_t count, const NounForms& forms) {
+  return std::to_string(count) + " " + FormFor(count, forms);
+}
+
+}  // namespace
+
+WindingLayout LayoutOf(std::int32_t turns, std::int32_t turnsPerLayer) {
+  if (turnsPerLayer < 1 || turns < 0) {
+    return {};
+  }
+  return {turns / turnsPerLayer, turnsPerLayer, turns % turnsPerLayer};
+}
+
+WindingLayout LayoutOf(const FoundCoil& coil) {
+  return LayoutOf(coil.turns, coil.turnsPerLayer);
+}
+
+std::string CountOf(std::int64_t count, CountedNoun noun) {
+  return Counted(count, noun == CountedNoun::Layer ? kLayerForms : kTurnForms);
+}
+
+std::string WindingText(const WindingLayout& layout) {
+  std::string text;
+  if (layout.fullLayers > 0) {
+    text = Counted(layout.fullLayers, kLayerForms) + " по " +
+           Counted(layout.turnsPerLayer, kTurnsEachForms);
+  }
+  if (layout.lastLayerTurns > 0) {
+    text += (text.empty() ? "" : " и ") + Counted(1, kLayerForms) + " из " +
+            Counted(layout.lastLayerTurns, kTurnsOfForms);
+  }
+  return text;
+}
+
+}  // namespace vitkor

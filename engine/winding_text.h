@@ -1,0 +1,33 @@
+// The winding of a found coil in words: its layers and the turns in each, in Russian.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "press_values.h"
+
+namespace vitkor {
+
+// How the turns of a coil lie: full layers of turnsPerLayer turns, and a last layer holding the
+// rest (0 when every layer is full).
+struct WindingLayout {
+  std::int32_t fullLayers = 0;
+  std::int32_t turnsPerLayer = 0;
+  std::int32_t lastLayerTurns = 0;
+
+  std::int32_t Layers() const { return fullLayers + (lastLayerTurns > 0 ? 1 : 0); }
+};
+
+// The layout of `turns` turns wound `turnsPerLayer` to a layer (≥ 1).
+WindingLayout LayoutOf(std::int32_t turns, std::int32_t turnsPerLayer);
+WindingLayout LayoutOf(const FoundCoil& coil);
+
+// A count with its noun in the form Russian gives it: «1 слой», «3 слоя», «12 слоев».
+enum class CountedNoun { Layer, Turn };
+std::string CountOf(std::int64_t count, CountedNoun noun);
+
+// «15 слоев по 15 витков»; with a partial last layer «14 слоев по 15 витков и 1 слой из 7 витков»;
+// a single partial layer alone «1 слой из 7 витков».
+std::string WindingText(const WindingLayout& layout);
+
+}  // namespace vitkor
