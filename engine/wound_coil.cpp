@@ -3,6 +3,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
+
+#include "winding_placement.h"
 
 namespace vitkor {
 
@@ -15,9 +18,10 @@ double WoundHenries(const Winding& winding, std::int32_t layers) {
 
 ReferenceInductance ComputeReferenceInductance(const FoundCoil& coil) {
   ReferenceInductance result;
-  const double w = coil.wireDiameter;
-  const double inner = coil.innerSize;
-  if (!(w > 0) || !(inner >= -1e-9 * coil.meanSize) || coil.turnsPerLayer < 1 || coil.layers < 1) {
+  const std::optional<PlacedWinding> placed =
+      PlaceWinding(coil.shape, coil.wireDiameter, coil.copperDiameter, coil.innerSize,
+                   coil.meanSize, coil.turnsPerLayer, coil.layers);
+  if (!placed) {
     result.reason = "намотка не укладывается в размеры катушки";
     return result;
   }
@@ -25,8 +29,7 @@ ReferenceInductance ComputeReferenceInductance(const FoundCoil& coil) {
     result.reason = "витки не раскладываются по слоям";
     return result;
   }
-  const double henries =
-      WoundHenries({coil.shape, w, inner, coil.turnsPerLayer, coil.copperDiameter}, coil.layers);
+  const double henries = WoundHenries(placed->winding, placed->layers);
   // Beyond double precision (a pitch below the rounding of the radii makes two layers one ring,
   // whose mutual term is infinite) the sum is no inductance.
   if (!(henries > 0 && std::isfinite(henries))) {

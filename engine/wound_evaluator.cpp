@@ -72,16 +72,9 @@ double PowerLawGuess(const std::pair<double, double>& a, const std::pair<double,
 WoundEvaluator::WoundEvaluator(CoilShape shape, const CoefficientTables& tables, bool boreGiven)
     : m_shape(shape), m_tables(tables), m_boreGiven(boreGiven) {}
 
-std::optional<Winding> WoundEvaluator::Placement(const WorkRecord& record,
-                                                 std::int32_t& layers) const {
-  const double w = record.m_wirePitch;
-  const double inner = m_boreGiven ? record.m_innerSize : record.m_meanSize - record.m_thickness;
-  if (!(w > 0) || record.m_turnsPerLayer < 1 || record.m_layers < 1 ||
-      !(inner >= -1e-9 * record.m_meanSize)) {
-    return std::nullopt;
-  }
-  layers = record.m_layers;
-  return Winding{m_shape, w, inner, record.m_turnsPerLayer, record.m_wireDiameter};
+std::optional<PlacedWinding> WoundEvaluator::Placement(const WorkRecord& record) const {
+  return PlaceWinding(m_shape, record,
+                      m_boreGiven ? record.m_innerSize : record.m_meanSize - record.m_thickness);
 }
 
 double WoundEvaluator::PositionOf(const WorkRecord& record, std::int32_t layers) const {
@@ -120,29 +113,29 @@ double WoundEvaluator::Sum(const Winding& winding, std::int32_t layers, double r
   return FullSum(winding, layers);
 }
 
-std::optional<WoundEvaluator::PlacedCoil> WoundEvaluator::PlaceAt(const WorkRecord& record,
-                                                                  double position) const {
+std::optional<PlacedWinding> WoundEvaluator::PlaceAt(const WorkRecord& record,
+                                                     double position) const {
   // On a given bore the winding stays and the layer count moves; on the grid the mean size moves
   // and the layer count must stay the record's.
   WorkRecord placed = record;
   if (!m_boreGiven) {
     placed.m_meanSize = position;
   }
-  std::int32_t layers = 0;
-  const std::optional<Winding> winding = Placement(placed, layers);
-  std::int32_t recordLayers = 0;
-  if (!winding || !Placement(record, recordLayers) ||
-      (m_boreGiven ? !(position >= 1) : layers != recordLayers)) {
+  const std::optional<PlacedWinding> winding = Placement(placed);
+  const std::optional<PlacedWinding> recordWinding = Placement(record);
+  if (!winding || !recordWinding ||
+      (m_boreGiven ? !(position >= 1) : winding->layers != recordWinding->layers)) {
     return std::nullopt;
   }
-  return PlacedCoil{*winding, m_boreGiven ? static_cast<std::int32_t>(position) : layers};
+  return PlacedWinding{winding->winding,
+                       m_boreGiven ? static_cast<std::int32_t>(position) : winding->layers};
 }
 
 std::optional<double> WoundEvaluator::SumAt(const WorkRecord& record, double position) {
   if (const auto at = m_samples.find(position); at != m_samples.end()) {
     return at->second;
   }
-  const std::optional<PlacedCoil> placed = PlaceAt(record, position);
+  const std::optional<PlacedWinding> placed = PlaceAt(record, position);
   if (!placed) {
     return std::nullopt;
   }
@@ -467,14 +460,15 @@ void WoundEvaluator::EvaluateAs(WorkRecord& record, bool mayDecide) {
   if (Stopped()) {
     return;
   }
-  std::int32_t layers = 0;
-  const std::optional<Winding> winding = Placement(record, layers);
-  if (!winding) {
+  const std::optional<PlacedWinding> placed = Placement(record);
+  if (!placed) {
     m_refusal = Refusal::SizeOutOfDomain;
     return;
   }
-  const SeriesKey key{record.m_wirePitch, m_boreGiven ? winding->innerSize : record.m_thickness,
-                      winding->turnsPerLayer, m_boreGiven ? 0 : layers};
+  const std::int32_t layers = placed->layers;
+  const SeriesKey key{record.m_wirePitch,
+                      m_boreGiven ? placed->winding.innerSize : record.m_thickness,
+                      placed->winding.turnsPerLayer, m_boreGiven ? 0 : layers};
   if (m_seriesKey != key) {
     m_seriesKey = key;
     m_samples.clear();

@@ -1,10 +1,10 @@
 // The coil as wound as a coil evaluator: the searches decide by the sum over the real turns.
 //
-// Each evaluation places the record's coil as the reference does (trunc(b/w + 1e-6) turns per
-// layer, trunc(c/w + 1e-6) layers, inner size d on the given bore or a − c on the sizing panels)
-// and writes its as-wound inductance; wire length and resistance are the model's, so the texts are
-// those of the same coil. The sums are the fast ones (FastWoundHenries); one that lies within
-// kFastSumTolerance of the requirement is replaced by the full sum (WoundSum), so that the
+// Each evaluation places the record's coil as the reference does (PlaceWinding: the turns per
+// layer and layers the search counted, inner size d on the given bore or a − c on the sizing
+// panels) and writes its as-wound inductance; wire length and resistance are the model's, so the
+// texts are those of the same coil. The sums are the fast ones (FastWoundHenries); one that lies
+// within kFastSumTolerance of the requirement is replaced by the full sum (WoundSum), so that the
 // comparison with the requirement comes out as the full sum's would, on windings of at most
 // kTieFullSumPairs pairs. A larger full sum would take seconds to hours and round off more than
 // the fast sum's own error (its billions of terms): there the fast sum decides. Small windings are
@@ -32,6 +32,7 @@
 #include "coefficient_tables.h"
 #include "coil_searches.h"
 #include "panel.h"
+#include "winding_placement.h"
 #include "wound_coil.h"
 
 namespace vitkor {
@@ -74,18 +75,15 @@ class WoundEvaluator final : public CoilEvaluator {
 
   // `mayDecide`: the coil may be decided from the samples instead of summed.
   void EvaluateAs(WorkRecord& record, bool mayDecide);
-  std::optional<Winding> Placement(const WorkRecord& record, std::int32_t& layers) const;
+  // The record's winding, on the bore or on its mean size less its thickness.
+  std::optional<PlacedWinding> Placement(const WorkRecord& record) const;
   // The position of the record's coil in its series: layers, or the mean size.
   double PositionOf(const WorkRecord& record, std::int32_t layers) const;
   // The sum of the coil of the record's series at `position` (≥ 1 layer, or a mean size with the
   // record's layer count); empty when it cannot be placed.
   std::optional<double> SumAt(const WorkRecord& record, double position);
   // The winding and layer count of the record's series at `position`, when a coil fits there.
-  struct PlacedCoil {
-    Winding winding;
-    std::int32_t layers;
-  };
-  std::optional<PlacedCoil> PlaceAt(const WorkRecord& record, double position) const;
+  std::optional<PlacedWinding> PlaceAt(const WorkRecord& record, double position) const;
   // The position nearest `beyond` (where no coil fits) from `from` (where one does) at which a
   // coil fits.
   double LastPlaceable(const WorkRecord& record, double from, double beyond) const;
