@@ -9,7 +9,6 @@
 #include "input_hints.h"
 #include "number_text.h"
 #include "result_format.h"
-#include "wound_coil.h"
 
 namespace vitkor {
 namespace {
@@ -382,7 +381,8 @@ DesignReport ReportDesign(const CoilEngine& engine, Panel panel, const PanelInpu
   report.inputs = inputs;
   report.pressed = true;
   report.notes = options.optionNotes;
-  report.result = engine.Press(panel, inputs, options.evaluation, options.insulation);
+  report.result = engine.Press(panel, inputs, options.evaluation, options.insulation,
+                               options.reference ? WithReference::Yes : WithReference::No);
   for (const InputHint& hint : InputHints(panel, inputs, !report.result.outcome.Refused())) {
     report.notes.push_back(hint.line);
   }
@@ -393,16 +393,13 @@ DesignReport ReportDesign(const CoilEngine& engine, Panel panel, const PanelInpu
   const FoundCoil& coil = *report.result.coil;
   // An exact press evaluated its coil by the sum over the turns: that sum is the coil as wound,
   // and the reference of the coil found, without summing again.
-  std::optional<ReferenceInductance> asWound;
   if (report.result.modelInductance) {
-    asWound = SummedReference(coil.inductance);
-    report.modelWarning = ModelWarning(*asWound, *report.result.modelInductance);
+    report.modelWarning = ModelWarning(*report.result.reference, *report.result.modelInductance);
   }
   if (options.reference) {
-    const ReferenceInductance reference = asWound ? *asWound : ComputeReferenceInductance(coil);
-    report.reference = FormatReference(reference, coil.inductance);
-    if (!asWound) {
-      report.modelWarning = ModelWarning(reference, coil.inductance);
+    report.reference = FormatReference(*report.result.reference, coil.inductance);
+    if (!report.result.modelInductance) {
+      report.modelWarning = ModelWarning(*report.result.reference, coil.inductance);
     }
   }
   return report;

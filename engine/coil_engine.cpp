@@ -244,7 +244,7 @@ void ExplainRefusal(Panel panel, const PanelInputs& inputs, const WireInsulation
 CoilEngine::CoilEngine() = default;
 
 PressResult CoilEngine::Press(Panel panel, const PanelInputs& inputs, Evaluation evaluation,
-                              const WireInsulation& chosen) const {
+                              const WireInsulation& chosen, WithReference reference) const {
   const CoilShape shape = ShapeOf(panel);
   const WireInsulation insulation = InsulationWound(inputs, chosen);
   WorkRecord record = ReadInputs(panel, inputs);
@@ -283,6 +283,9 @@ PressResult CoilEngine::Press(Panel panel, const PanelInputs& inputs, Evaluation
   }
   result.outputs = ShowResults(panel, record);
   result.coil = CoilOf(shape, record);
+  if (evaluation == Evaluation::AsWound || reference == WithReference::Yes) {
+    result.reference = PressReference(result);
+  }
   return result;
 }
 

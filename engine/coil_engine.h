@@ -26,10 +26,12 @@ class CoilEngine {
   // depends on an earlier press or on which panel ran before, and presses may run on several
   // threads at once.
   // `insulation` sets the wire's outer diameter, the pitch of the turns, from the typed copper
-  // diameter; bare wire by default.
+  // diameter; bare wire by default. `reference`: a press by the model also sums its coil over
+  // the turns (PressResult::reference); an exact press's reference is its own sum, always given.
   PressResult Press(Panel panel, const PanelInputs& inputs,
                     Evaluation evaluation = Evaluation::Model,
-                    const WireInsulation& insulation = {}) const;
+                    const WireInsulation& insulation = {},
+                    WithReference reference = WithReference::No) const;
 
   const CoefficientTables& Tables() const { return m_tables; }
 

@@ -49,10 +49,10 @@ struct CalcOutcome {
   bool Refused() const { return refusal != Refusal::None; }
 };
 
-// The coil a press found, as wound by the calculators: turnsPerLayer = trunc(b/w + 1e-6) turns at
-// pitch w (the wire's outer diameter) in each of layers = trunc(c/w + 1e-6) layers, of copper
-// diameter copperDiameter. Lengths in mm, inductance (the one the press evaluated by: the model's,
-// or the sum over the turns) in H, resistance in Ω, wire length in m, copper mass in g.
+// The coil a press found, as wound by the calculators: the turnsPerLayer turns at pitch w (the
+// wire's outer diameter, here `wireDiameter`) in each of `layers` layers that the search counted,
+// of copper diameter copperDiameter. Lengths in mm, inductance (the one the press evaluated by: the
+// model's, or the sum over the turns) in H, resistance in Ω, wire length in m, copper mass in g.
 struct FoundCoil {
   CoilShape shape = CoilShape::Round;
   double wireDiameter = 0;  // the pitch w
@@ -71,12 +71,25 @@ struct FoundCoil {
   double copperMass = 0;
 };
 
+// The inductance of a coil summed over its real turns (wound_coil.h), or why it was not.
+struct ReferenceInductance {
+  bool computed = false;
+  double henries = 0;
+  std::string reason;  // why it was not computed, in Russian, when !computed
+};
+
+// Whether a press by the model also sums its coil over the turns.
+enum class WithReference { No, Yes };
+
 struct PressResult {
   CalcOutcome outcome;
   PanelOutputs outputs;           // all empty when refused
   std::optional<FoundCoil> coil;  // empty when refused
   // Evaluation::AsWound: the model's inductance (H) of the same coil; empty otherwise.
   std::optional<double> modelInductance;
+  // The coil's sum over the turns: an exact press's own sum, or with WithReference::Yes the
+  // reference of the model's coil; empty when the press was refused or not asked.
+  std::optional<ReferenceInductance> reference;
 };
 
 // How a press evaluates each coil it tries: by the model (the calculators' formulas, the

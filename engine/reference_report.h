@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "wound_coil.h"
+#include "press_values.h"
 
 namespace vitkor {
 

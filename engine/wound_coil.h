@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "fast_sum.h"
 #include "full_sum.h"
@@ -16,12 +15,6 @@
 #include "winding.h"
 
 namespace vitkor {
-
-struct ReferenceInductance {
-  bool computed = false;
-  double henries = 0;
-  std::string reason;  // why it was not computed, in Russian, when !computed
-};
 
 // The sum over the turns of the first `layers` layers: the full sum where it takes at most
 // kFullSumPairs pair evaluations (about a millisecond), FastWoundHenries beyond. Every press and

@@ -474,5 +474,36 @@ TEST(ExactModeTest, EachModeEvaluatesByItsOwnKind) {
   }
 }
 
+// The press gives the reference it is asked for: by the model only on request, the sum of the
+// coil found; after an exact press always, its own sum; after a refusal none.
+TEST(ExactModeTest, ThePressGivesTheReferenceAskedFor) {
+  const CoilEngine engine;
+  struct Case {
+    Evaluation evaluation;
+    WithReference asked;
+    bool given;
+  };
+  for (int p = 0; p < kPanelCount; ++p) {
+    const Panel panel = static_cast<Panel>(p);
+    for (const Case c : {Case{Evaluation::Model, WithReference::No, false},
+                         Case{Evaluation::Model, WithReference::Yes, true},
+                         Case{Evaluation::AsWound, WithReference::No, true},
+                         Case{Evaluation::AsWound, WithReference::Yes, true}}) {
+      const PressResult result =
+          engine.Press(panel, InitialInputs(panel), c.evaluation, {}, c.asked);
+      ASSERT_TRUE(result.coil.has_value());
+      ASSERT_EQ(result.reference.has_value(), c.given) << panel;
+      if (c.given) {
+        EXPECT_TRUE(result.reference->computed) << panel;
+        EXPECT_EQ(result.reference->henries, ComputeReferenceInductance(*result.coil).henries)
+            << panel;
+      }
+      const PressResult refused =
+          engine.Press(panel, {"2250", "0"}, c.evaluation, {}, WithReference::Yes);
+      EXPECT_FALSE(refused.reference.has_value()) << panel;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vitkor

@@ -97,9 +97,9 @@ void CVitkorDlg::Calculate(Panel panel) {
           : Insulation::None;
   m_pressedInputs[panel] = PanelInputs{m_textRequired[panel], m_textWire[panel], m_textInner[panel],
                                        m_textLength[panel]};
-  const PressResult result =
-      m_engine.Press(panel, *m_pressedInputs[panel],
-                     m_exactDesign ? Evaluation::AsWound : Evaluation::Model, {insulation});
+  const PressResult result = m_engine.Press(panel, *m_pressedInputs[panel],
+                                            m_exactDesign ? Evaluation::AsWound : Evaluation::Model,
+                                            {insulation}, WithReference::Yes);
   m_textCopperMass[panel] = result.coil ? FormatMass(result.coil->copperMass) : std::string();
   m_textWirePitch[panel] = result.coil && insulation != Insulation::None
                                ? FormatFixed(result.coil->wireDiameter, 3)
@@ -141,7 +141,7 @@ void CVitkorDlg::ShowReference(Panel panel, const PressResult& result) {
     return;
   }
   const double model = result.coil->inductance;
-  const ReferenceInductance reference = ComputeReferenceInductance(*result.coil);
+  const ReferenceInductance& reference = *result.reference;
   SetToolTip(field, ReferenceToolTip(reference, model));
   SetWarningMark(field, ModelInaccurate(reference, model));
 }

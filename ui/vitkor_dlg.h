@@ -9,7 +9,6 @@
 #include "dialog.h"
 #include "paint.h"
 #include "reference_report.h"
-#include "wound_coil.h"
 
 namespace vitkor {
 
