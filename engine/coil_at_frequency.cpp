@@ -1,0 +1,309 @@
+// The winding's fields summed once, then per frequency its turns' responses solved together.
+#include "coil_at_frequency.h"
+
+#include <array>
+#include <cmath>
+#include <complex>
+#include <cstddef>
+#include <numbers>
+
+#include "gmres.h"
+#include "ring_fields.h"
+#include "round_wire_response.h"
+#include "winding_capacitance.h"
+#include "wound_coil.h"
+
+namespace vitkor {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kMu0 = 4e-7 * kPi;
+constexpr double kCopperResistivity = 1.75e-8;  // Ω·m: the program's copper, 0,0175 Ω·mm²/m
+// The coupled fields are solved to this relative residual; the loss follows to its square.
+constexpr double kFieldTolerance = 1e-7;
+constexpr int kGmresRestart = 40;
+constexpr int kGmresProducts = 400;
+
+constexpr const char* kThickWireNote =
+    "оценка: провод толще четырех глубин скин-слоя на этой частоте";
+constexpr const char* kNearResonanceNote =
+    "оценка: частота выше половины частоты собственного резонанса";
+constexpr const char* kAboveResonanceNote =
+    "частота не ниже собственного резонанса катушки: на ней катушка ведет себя как конденсатор";
+
+void AddNote(std::string& notes, const char* note) {
+  if (!notes.empty()) {
+    notes += "; ";
+  }
+  notes += note;
+}
+
+}  // namespace
+
+double CopperSkinDepth(double hertz) {
+  return std::sqrt(kCopperResistivity / (kPi * hertz * kMu0));
+}
+
+// Turn index i = layer·n + position along the layer. The coupling of source layer l to target
+// layer k at axial offset Δ (target − source, in pitches, −(n−1) … n−1) is a 2 × 2 matrix from the
+// source's dipole (radial, axial) to the target's field (radial, axial).
+struct WindingAtFrequency::Fields {
+  std::int32_t n = 0;
+  std::int32_t m = 0;
+  double copperRadius = 0;              // m
+  std::vector<double> turnLength;       // per layer, m
+  std::vector<MeridianField> ownField;  // per turn: the winding's current's field, A/m per A
+  std::vector<std::array<double, 4>> coupling;
+  // Σ over the turns of length·|f|², f the r²·cos 2θ part of the other turns' field at a turn's
+  // section (A = μ0·f·r²·cos 2θ, f per A, by their straight line currents): its quadrupole drive
+  double quadrupoleDrive = 0;
+  double totalLength = 0;
+
+  std::size_t Offsets() const { return 2 * static_cast<std::size_t>(n) - 1; }
+  std::size_t CouplingIndex(std::int32_t target, std::int32_t source, std::int32_t offset) const {
+    return (static_cast<std::size_t>(target) * static_cast<std::size_t>(m) +
+            static_cast<std::size_t>(source)) *
+               Offsets() +
+           static_cast<std::size_t>(offset + n - 1);
+  }
+
+  // out = x − α·K·x, K the field at each turn of the dipoles of all the others; x the (radial,
+  // axial) field pairs of the turns, α the dipoles' polarizability (m²).
+  void Apply(const ComplexVector& x, std::complex<double> alpha, ComplexVector& out) const {
+    const auto N = static_cast<std::size_t>(n);
+    for (std::int32_t k = 0; k < m; ++k) {
+      for (std::int32_t t = 0; t < n; ++t) {
+        std::complex<double> hr = 0;
+        std::complex<double> hz = 0;
+        for (std::int32_t l = 0; l < m; ++l) {
+          const std::array<double, 4>* row = &coupling[CouplingIndex(k, l, t)];
+          const std::complex<double>* source = &x[2 * static_cast<std::size_t>(l) * N];
+          for (std::int32_t s = 0; s < n; ++s) {
+            const std::array<double, 4>& c = *(row - s);
+            hr += c[0] * source[2 * s] + c[1] * source[2 * s + 1];
+            hz += c[2] * source[2 * s] + c[3] * source[2 * s + 1];
+          }
+        }
+        const std::size_t i = 2 * (static_cast<std::size_t>(k) * N + static_cast<std::size_t>(t));
+        out[i] = x[i] - alpha * hr;
+        out[i + 1] = x[i + 1] - alpha * hz;
+      }
+    }
+  }
+};
+
+namespace {
+
+// The round winding's fields: rings of the turns' radii; a turn's own field at its section is the
+// uniform part of its ring's field there, (ln(8r/a) − 3/4)/(4πr) (the mean over a section carrying
+// a uniform current, from the ring's self-inductance), axial.
+void SumRoundFields(const WoundTurns& turns, std::vector<double>& radius,
+                    std::vector<MeridianField>& ownField,
+                    std::vector<std::array<double, 4>>& coupling,
+                    const WindingAtFrequency::Fields& layout) {
+  const std::int32_t n = layout.n;
+  const std::int32_t m = layout.m;
+  const double pitch = turns.pitch * 1e-3;
+  const double a = layout.copperRadius;
+  const double step = a * 1e-4;
+  std::vector<MeridianField> ring(static_cast<std::size_t>(m) * static_cast<std::size_t>(m) *
+                                  layout.Offsets());
+  for (std::int32_t k = 0; k < m; ++k) {
+    for (std::int32_t l = 0; l < m; ++l) {
+      for (std::int32_t d = 0; d < n; ++d) {
+        const double zeta = d * pitch;
+        const std::size_t up = layout.CouplingIndex(k, l, d);
+        const std::size_t down = layout.CouplingIndex(k, l, -d);
+        if (k == l && d == 0) {
+          const double r = radius[static_cast<std::size_t>(k)];
+          ring[up] = {0, (std::log(8 * r / a) - 0.75) / (4 * kPi * r)};
+          coupling[up] = {0, 0, 0, 0};
+          continue;
+        }
+        const double rs = radius[static_cast<std::size_t>(l)];
+        const double rt = radius[static_cast<std::size_t>(k)];
+        ring[up] = RingFilamentField(rs, rt, zeta);
+        ring[down] = {-ring[up].radial, ring[up].axial};
+        const MeridianField fromRadial = DipoleRingField(rs, rt, zeta, 1, 0, step);
+        const MeridianField fromAxial = DipoleRingField(rs, rt, zeta, 0, 1, step);
+        coupling[up] = {fromRadial.radial, fromAxial.radial, fromRadial.axial, fromAxial.axial};
+        // mirrored in z: radial fields and axial dipoles change sign
+        coupling[down] = {fromRadial.radial, -fromAxial.radial, -fromRadial.axial, fromAxial.axial};
+      }
+    }
+  }
+  const auto N = static_cast<std::size_t>(n);
+  ownField.assign(static_cast<std::size_t>(m) * N, {});
+  for (std::int32_t k = 0; k < m; ++k) {
+    for (std::int32_t l = 0; l < m; ++l) {
+      // the sum over the source layer's turns of ring[k, l, t − s]: a running sum over offsets
+      std::vector<MeridianField> prefix(layout.Offsets() + 1);
+      for (std::size_t o = 0; o < layout.Offsets(); ++o) {
+        const MeridianField& f = ring[layout.CouplingIndex(k, l, 0) - N + 1 + o];
+        prefix[o + 1] = {prefix[o].radial + f.radial, prefix[o].axial + f.axial};
+      }
+      for (std::int32_t t = 0; t < n; ++t) {
+        // offsets t − (n − 1) … t, at positions t … t + n − 1 of the offset range
+        const MeridianField& hi = prefix[static_cast<std::size_t>(t) + N];
+        const MeridianField& lo = prefix[static_cast<std::size_t>(t)];
+        MeridianField& own =
+            ownField[static_cast<std::size_t>(k) * N + static_cast<std::size_t>(t)];
+        own.radial += hi.radial - lo.radial;
+        own.axial += hi.axial - lo.axial;
+      }
+    }
+  }
+}
+
+// Σ length·|f|² of the field's second harmonic across each section: the neighbours' line currents
+// at offset s and angle θ give f = Σ e^{−2jθ}/(4π·s²), summed over a table of the offsets between
+// two turns of the winding by its summed-area table.
+double SumQuadrupoleDrive(const WoundTurns& turns, const std::vector<double>& turnLength) {
+  const std::int64_t n = turns.turnsPerLayer;
+  const std::int64_t m = turns.layers;
+  const double pitch = turns.pitch * 1e-3;
+  const std::int64_t rows = 2 * m - 1;
+  const std::int64_t cols = 2 * n - 1;
+  std::vector<std::complex<double>> area(static_cast<std::size_t>((rows + 1) * (cols + 1)));
+  const auto at = [&](std::int64_t row, std::int64_t col) -> std::complex<double>& {
+    return area[static_cast<std::size_t>(row * (cols + 1) + col)];
+  };
+  for (std::int64_t i = 0; i < rows; ++i) {
+    for (std::int64_t j = 0; j < cols; ++j) {
+      const double dr = static_cast<double>(i - (m - 1)) * pitch;
+      const double dz = static_cast<double>(j - (n - 1)) * pitch;
+      const double s2 = dr * dr + dz * dz;
+      std::complex<double> g = 0;
+      if (s2 > 0) {
+        const std::complex<double> direction(dr, -dz);  // e^{−jθ}·s
+        g = direction * direction / (s2 * s2 * 4 * kPi);
+      }
+      at(i + 1, j + 1) = g + at(i, j + 1) + at(i + 1, j) - at(i, j);
+    }
+  }
+  double sum = 0;
+  for (std::int64_t k = 0; k < m; ++k) {
+    for (std::int64_t t = 0; t < n; ++t) {
+      // offsets k − l and t − s of the sources: rows k … k + m − 1, columns t … t + n − 1
+      const std::complex<double> f = at(k + m, t + n) - at(k, t + n) - at(k + m, t) + at(k, t);
+      sum += turnLength[static_cast<std::size_t>(k)] * std::norm(f);
+    }
+  }
+  return sum;
+}
+
+}  // namespace
+
+std::optional<WoundTurns> WoundTurnsOf(const FoundCoil& coil, std::string* reason) {
+  const ReferenceInductance dc = ComputeReferenceInductance(coil);
+  if (!dc.computed) {
+    if (reason) {
+      *reason = dc.reason;
+    }
+    return std::nullopt;
+  }
+  WoundTurns turns;
+  turns.shape = coil.shape;
+  turns.pitch = coil.wireDiameter;
+  turns.copperDiameter = coil.copperDiameter;
+  turns.innerSize = coil.innerSize;
+  turns.turnsPerLayer = coil.turnsPerLayer;
+  turns.layers = coil.layers;
+  turns.enamelThickness = (coil.wireDiameter - coil.copperDiameter) / 2;
+  turns.dcResistance = coil.resistance;
+  turns.dcInductance = dc.henries;
+  return turns;
+}
+
+WindingAtFrequency::WindingAtFrequency(const WoundTurns& turns)
+    : m_turns(turns), m_fields(std::make_unique<Fields>()) {
+  Fields& f = *m_fields;
+  f.n = turns.turnsPerLayer;
+  f.m = turns.layers;
+  f.copperRadius = turns.copperDiameter / 2 * 1e-3;
+  std::vector<double> size(static_cast<std::size_t>(f.m));
+  for (std::int32_t k = 0; k < f.m; ++k) {
+    size[static_cast<std::size_t>(k)] = (turns.innerSize / 2 + (k + 0.5) * turns.pitch) * 1e-3;
+    const double length = turns.shape == CoilShape::Round
+                              ? 2 * kPi * size[static_cast<std::size_t>(k)]
+                              : 8 * size[static_cast<std::size_t>(k)];
+    f.turnLength.push_back(length);
+    f.totalLength += length * f.n;
+  }
+  f.coupling.assign(static_cast<std::size_t>(f.m) * static_cast<std::size_t>(f.m) * f.Offsets(),
+                    {});
+  SumRoundFields(turns, size, f.ownField, f.coupling, f);
+  f.quadrupoleDrive = SumQuadrupoleDrive(turns, f.turnLength);
+  if (turns.enamelThickness > 0) {
+    m_capacitance = WindingCapacitance(turns);
+  }
+}
+
+WindingAtFrequency::~WindingAtFrequency() = default;
+
+FrequencyFigures WindingAtFrequency::At(double hertz) const {
+  const Fields& f = *m_fields;
+  FrequencyFigures out;
+  out.hertz = hertz;
+  const double delta = CopperSkinDepth(hertz);
+  out.copperToSkin = m_turns.copperDiameter * 1e-3 / delta;
+  out.capacitance = m_capacitance;
+  if (m_capacitance && *m_capacitance > 0) {
+    out.selfResonance = 1 / (2 * kPi * std::sqrt(m_turns.dcInductance * *m_capacitance));
+  } else if (m_turns.enamelThickness > 0) {
+    out.capacitance.reset();
+    AddNote(out.note, "один виток: собственная емкость между витками не определена");
+  } else {
+    AddNote(out.note,
+            "провод без изоляции: витки касаются медью, собственная емкость не определена");
+  }
+  if (out.selfResonance && hertz >= *out.selfResonance) {
+    out.standing = AcStanding::Refused;
+    AddNote(out.note, kAboveResonanceNote);
+    return out;
+  }
+  const double x = f.copperRadius / delta;
+  const double omega = 2 * kPi * hertz;
+  const std::complex<double> skin = SkinImpedanceRatio(x);
+  const std::complex<double> alpha =
+      TransversePolarizability(x) * (f.copperRadius * f.copperRadius);
+
+  const std::size_t count = f.ownField.size();
+  ComplexVector source(2 * count);
+  for (std::size_t i = 0; i < count; ++i) {
+    source[2 * i] = f.ownField[i].radial;
+    source[2 * i + 1] = f.ownField[i].axial;
+  }
+  const ComplexVector local =
+      SolveGmres([&](const ComplexVector& v, ComplexVector& result) { f.Apply(v, alpha, result); },
+                 source, kFieldTolerance, kGmresRestart, kGmresProducts);
+  // the dipoles' complex power jωμ0/2·Σ length·α·(H_local·H_winding)
+  std::complex<double> sum = 0;
+  const auto N = static_cast<std::size_t>(f.n);
+  for (std::size_t i = 0; i < count; ++i) {
+    sum += f.turnLength[i / N] *
+           (local[2 * i] * f.ownField[i].radial + local[2 * i + 1] * f.ownField[i].axial);
+  }
+  const double a2 = f.copperRadius * f.copperRadius;
+  const std::complex<double> power = std::complex<double>(0, omega * kMu0 / 2) * alpha * sum +
+                                     std::complex<double>(0, omega * 2 * kPi * kMu0 * a2 * a2) *
+                                         QuadrupoleResponse(x) * f.quadrupoleDrive;
+  const double area = kPi * f.copperRadius * f.copperRadius;
+  const double turnsDc = kCopperResistivity * f.totalLength / area;
+  out.ratio = skin.real() + 2 * power.real() / turnsDc;
+  out.resistance = out.ratio * m_turns.dcResistance;
+  out.inductance = m_turns.dcInductance + turnsDc * skin.imag() / omega -
+                   kMu0 / (8 * kPi) * f.totalLength + 2 * power.imag() / omega;
+  out.q = omega * out.inductance / out.resistance;
+  if (out.copperToSkin > kAccurateCopperToSkin) {
+    out.standing = AcStanding::Estimate;
+    AddNote(out.note, kThickWireNote);
+  }
+  if (out.selfResonance && hertz > *out.selfResonance / 2) {
+    out.standing = AcStanding::Estimate;
+    AddNote(out.note, kNearResonanceNote);
+  }
+  return out;
+}
+
+}  // namespace vitkor

@@ -1,0 +1,91 @@
+// The coil as wound at a working frequency: AC resistance (skin and proximity effect), inductance,
+// Q, self-capacitance and self-resonance.
+//
+// Each turn carries the winding's current; its own current crowds to its surface (the exact
+// Bessel solution of a round wire), and the field of all the other turns at it drives eddy
+// currents, each turn a line dipole in that field. Where the wire is thick against the skin depth
+// those dipoles change the field at their neighbours: the turns' fields are solved together
+// (field of each dipole ring exact in the axisymmetric geometry, by GMRES), and the power the
+// dipoles take from the winding's current gives the added resistance and the inductance they
+// remove. Square coils: the same on their four straight sides, each side's section taken as a
+// straight winding in the field of the straight sides of every turn.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "coil_shape.h"
+#include "press_values.h"
+
+namespace vitkor {
+
+// A winding as wound: turns per layer at the pitch along the length, centred, and layers at the
+// pitch across, layer k at mean size inner + (2k + 1)·pitch (radius or half-side: inner/2 +
+// (k + ½)·pitch). Sizes in mm.
+struct WoundTurns {
+  CoilShape shape = CoilShape::Round;
+  double pitch = 0;           // the wire's outer diameter
+  double copperDiameter = 0;  // ≤ pitch
+  double innerSize = 0;       // bore diameter, or inner side of a square coil
+  std::int32_t turnsPerLayer = 0;
+  std::int32_t layers = 0;
+  double enamelThickness = 0;  // the film on the copper, mm; 0 = bare wire
+  double dcResistance = 0;     // Ω, as the engine computes it from the program's copper
+  double dcInductance = 0;     // H, the inductance as wound at DC
+};
+
+// The description of a press's coil: enamel of half the increase of the outer diameter over the
+// copper, the press's DC resistance and the inductance summed over its turns. Empty when the
+// coil cannot be summed (the reason's text in `reason`).
+std::optional<WoundTurns> WoundTurnsOf(const FoundCoil& coil, std::string* reason = nullptr);
+
+enum class AcStanding {
+  Accurate,  // within the accuracy the method holds
+  Estimate,  // beyond it: wire thicker than kAccurateCopperToSkin skin depths, or above half the
+             // self-resonance
+  Refused    // at or above the self-resonance: no figures
+};
+
+// Copper diameter / skin depth up to which the figures are accurate.
+inline constexpr double kAccurateCopperToSkin = 4;
+
+struct FrequencyFigures {
+  AcStanding standing = AcStanding::Accurate;
+  double hertz = 0;
+  double copperToSkin = 0;  // copper diameter / skin depth
+  double resistance = 0;    // Ω
+  double ratio = 0;         // to the DC resistance
+  double inductance = 0;    // H
+  double q = 0;
+  std::optional<double> capacitance;    // F; none for bare wire
+  std::optional<double> selfResonance;  // Hz; none without a capacitance
+  std::string note;  // Russian: why a figure is an estimate or not given; empty otherwise
+};
+
+// A winding ready to be evaluated at any frequency: the fields of its turns at each other, which
+// do not depend on the frequency, are summed once, so that a sweep costs little more than one.
+class WindingAtFrequency {
+ public:
+  explicit WindingAtFrequency(const WoundTurns& turns);
+  ~WindingAtFrequency();
+  WindingAtFrequency(const WindingAtFrequency&) = delete;
+  WindingAtFrequency& operator=(const WindingAtFrequency&) = delete;
+
+  // hertz > 0.
+  FrequencyFigures At(double hertz) const;
+
+  struct Fields;  // the summed fields, in the implementation
+
+ private:
+  WoundTurns m_turns;
+  std::optional<double> m_capacitance;
+  std::unique_ptr<Fields> m_fields;
+};
+
+// Skin depth (m) of the program's copper at `hertz`.
+double CopperSkinDepth(double hertz);
+
+}  // namespace vitkor

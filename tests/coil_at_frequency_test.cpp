@@ -1,0 +1,221 @@
+// The coil at a frequency: the round wire's responses, the turns' fields, and the winding's
+// R(f), L(f) and self-capacitance against finite-element solutions of the same turns.
+#include "coil_at_frequency.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <string>
+
+#include "coil_at_frequency_fem.h"
+#include "coil_engine.h"
+#include "ring_fields.h"
+#include "round_wire_response.h"
+#include "winding_capacitance.h"
+
+namespace vitkor {
+namespace {
+
+using testing_support::FemWinding;
+using testing_support::kFemAcCases;
+using testing_support::kFemCapacitanceCases;
+
+constexpr double kPi = std::numbers::pi;
+
+// J_n(z) by its power series, independent of the engine's recurrence (accurate for |z| ≲ 10).
+std::complex<double> BesselSeries(int order, std::complex<double> z) {
+  std::complex<double> term = std::pow(z / 2.0, order);
+  for (int k = 1; k <= order; ++k) {
+    term /= static_cast<double>(k);
+  }
+  std::complex<double> sum = term;
+  for (int k = 1; k < 200 && std::abs(term) > 1e-18 * std::abs(sum); ++k) {
+    term *= -(z * z / 4.0) / static_cast<double>(k * (k + order));
+    sum += term;
+  }
+  return sum;
+}
+
+TEST(RoundWireResponse, MatchesTheBesselSeriesAndTheLossIntegral) {
+  for (const double x : {0.01, 0.3, 1.0, 2.0, 4.0, 7.0}) {
+    SCOPED_TRACE(x);
+    const std::complex<double> z(x, -x);
+    const std::complex<double> j0 = BesselSeries(0, z), j1 = BesselSeries(1, z);
+    const std::complex<double> j2 = BesselSeries(2, z);
+    EXPECT_LT(std::abs(BesselRatio(1, x) - j1 / j0), 1e-10 * std::abs(j1 / j0));
+    EXPECT_LT(std::abs(BesselRatio(2, x) - j2 / j1), 1e-10 * std::abs(j2 / j1));
+    // The skin effect's R/R_dc is the loss of the current density J0(kr) over its DC value.
+    // Radius 1, σ = 1; |J|² integrated by the midpoint rule over r.
+    const std::complex<double> k = z;
+    const int steps = 20000;
+    double loss0 = 0, loss1 = 0;
+    for (int i = 0; i < steps; ++i) {
+      const double r = (i + 0.5) / steps;
+      loss0 += std::norm(BesselSeries(0, k * r)) * r / steps;
+      loss1 += std::norm(BesselSeries(1, k * r)) * r / steps;
+    }
+    const std::complex<double> current = 2 * kPi * j1 / k;  // ∫ J0(kr) dA
+    const double skinRatio = 2 * kPi * loss0 / std::norm(current) * kPi;
+    EXPECT_NEAR(SkinImpedanceRatio(x).real(), skinRatio, 1e-6 * skinRatio);
+    // In a uniform transverse field H = 1 (μ0 = 1, ω = 2x², so that δ = 1/x): the density is
+    // −jω·C·J1(kr)·sin θ with C = 2/(k·J0), and the loss ½∫|J|² = −(ω/2)·Im α.
+    const double omega = 2 * x * x;
+    const double fieldLoss = 0.5 * omega * omega * std::norm(2.0 / (k * j0)) * kPi * loss1;
+    EXPECT_NEAR(-omega / 2 * TransversePolarizability(x).imag(), fieldLoss, 1e-6 * fieldLoss);
+  }
+}
+
+TEST(RoundWireResponse, ThickWireLimits) {
+  // R/R_dc → x/2 + 1/4 + 3/(32x); a perfect conductor's dipole −2π·a², its quadrupole response −1
+  const double x = 60;
+  EXPECT_NEAR(SkinImpedanceRatio(x).real(), x / 2 + 0.25 + 3 / (32 * x), 1e-5);
+  EXPECT_NEAR(TransversePolarizability(x).real(), -2 * kPi, 0.2);
+  EXPECT_NEAR(QuadrupoleResponse(x).real(), -1, 0.1);
+}
+
+TEST(RingFields, FilamentOnTheAxisAndDipolesAsStraightLineDipolesFarFromIt) {
+  // on the axis: H_z = R²/(2·(R² + z²)^{3/2})
+  const double R = 0.01, z = 0.004;
+  const MeridianField axis = RingFilamentField(R, 1e-9, z);
+  EXPECT_NEAR(axis.axial, R * R / (2 * std::pow(R * R + z * z, 1.5)), 1e-6 * axis.axial);
+  EXPECT_NEAR(axis.radial, 0, 1e-3 * axis.axial);
+  // A ring of a kilometre is straight near its wire: the 2-D line dipole's
+  // H = (2(m·ŝ)ŝ − m)/(2π s²), for dipoles along each axis and targets in several directions.
+  const double big = 1000, s = 0.002;
+  for (const double angle : {0.0, 0.7, 1.9, 3.5}) {
+    for (const int along : {0, 1}) {
+      SCOPED_TRACE(std::to_string(angle) + " " + std::to_string(along));
+      const double sr = std::cos(angle), sz = std::sin(angle);
+      const double mr = along == 0 ? 1 : 0, mz = 1 - mr;
+      const double dot = mr * sr + mz * sz;
+      const double scale = 1 / (2 * kPi * s * s);
+      const MeridianField f = DipoleRingField(big, big + s * sr, s * sz, mr, mz, 1e-7);
+      EXPECT_NEAR(f.radial, scale * (2 * dot * sr - mr), 2e-3 * scale);
+      EXPECT_NEAR(f.axial, scale * (2 * dot * sz - mz), 2e-3 * scale);
+    }
+  }
+}
+
+WoundTurns TurnsOf(const FemWinding& w, bool enamelled) {
+  FoundCoil coil;
+  coil.shape = CoilShape::Round;
+  coil.wireDiameter = w.pitch;
+  coil.copperDiameter = w.copper;
+  coil.innerSize = w.inner;
+  coil.turnsPerLayer = w.turnsPerLayer;
+  coil.layers = w.layers;
+  coil.turns = w.turnsPerLayer * w.layers;
+  coil.meanSize = w.inner + w.layers * w.pitch;
+  coil.resistance = 1;
+  WoundTurns turns = WoundTurnsOf(coil).value();
+  if (!enamelled) {
+    turns.enamelThickness = 0;  // no capacitance, so no resonance to mark figures near
+  }
+  return turns;
+}
+
+// R/R_dc within 2 % up to copper/skin depth 2 and 5 % up to 4, L(f) within 0,2 % of the
+// eddy-current solution (0,5 % where the copper is a sixth of the bore, where the sum over the
+// turns at DC is itself 0,3 % off).
+TEST(CoilAtFrequency, AgreesWithTheEddyCurrentSolutions) {
+  for (const auto& c : kFemAcCases) {
+    SCOPED_TRACE(std::string(c.winding.name) + " at " + std::to_string(c.hertz) + " Hz");
+    const WindingAtFrequency winding(TurnsOf(c.winding, false));
+    const FrequencyFigures f = winding.At(c.hertz);
+    const double ratioTolerance = f.copperToSkin <= 2 ? 0.02 : 0.05;
+    const double inductanceTolerance = c.winding.copper / c.winding.inner > 0.1 ? 0.005 : 0.002;
+    EXPECT_NEAR(f.ratio, c.resistanceRatio, ratioTolerance * c.resistanceRatio);
+    EXPECT_NEAR(f.inductance, c.inductance, inductanceTolerance * c.inductance);
+    EXPECT_EQ(f.standing, f.copperToSkin <= kAccurateCopperToSkin ? AcStanding::Accurate
+                                                                  : AcStanding::Estimate);
+    EXPECT_NEAR(f.q, 2 * kPi * c.hertz * f.inductance / f.resistance, 1e-12 * f.q);
+  }
+}
+
+// Within 10 %; the model holds 5 % on these windings.
+TEST(CoilAtFrequency, CapacitanceAgreesWithTheElectrostaticSolutions) {
+  for (const auto& c : kFemCapacitanceCases) {
+    SCOPED_TRACE(c.winding.name);
+    const WoundTurns turns = TurnsOf(c.winding, true);
+    EXPECT_NEAR(WindingCapacitance(turns), c.capacitance, 0.05 * c.capacitance);
+    EXPECT_EQ(WindingAtFrequency(turns).At(1000).capacitance, WindingCapacitance(turns));
+  }
+}
+
+// The crossover coil of 1 mm wire with enamel of grade 1 as a press finds it.
+class PressedCrossover : public ::testing::Test {
+ protected:
+  WoundTurns Pressed() const {
+    const PressResult result =
+        m_engine.Press(PanelRoundOptimal, {"1000", "1"}, Evaluation::Model, {Insulation::Grade1});
+    return WoundTurnsOf(result.coil.value()).value();
+  }
+
+ private:
+  const CoilEngine m_engine;
+};
+
+TEST_F(PressedCrossover, TheStandingOfTheFiguresFollowsTheResonanceAndTheSkinDepth) {
+  const WoundTurns turns = Pressed();
+  EXPECT_NEAR(turns.enamelThickness, 0.031, 1e-9);
+  const WindingAtFrequency winding(turns);
+  const FrequencyFigures low = winding.At(3000);
+  ASSERT_TRUE(low.selfResonance.has_value());
+  const double srf = *low.selfResonance;
+  EXPECT_NEAR(srf, 1 / (2 * kPi * std::sqrt(turns.dcInductance * *low.capacitance)), 1e-9 * srf);
+  EXPECT_EQ(low.standing, AcStanding::Accurate);
+  EXPECT_EQ(low.note, "");
+  struct Case {
+    double hertz;
+    AcStanding standing;
+    std::string note;
+  };
+  const Case cases[] = {
+      {0.49 * srf, AcStanding::Estimate,
+       "оценка: провод толще четырех глубин скин-слоя на этой частоте"},
+      {0.51 * srf, AcStanding::Estimate,
+       "оценка: провод толще четырех глубин скин-слоя на этой частоте; "
+       "оценка: частота выше половины частоты собственного резонанса"},
+      {srf, AcStanding::Refused,
+       "частота не ниже собственного резонанса катушки: на ней катушка ведет себя как "
+       "конденсатор"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hertz);
+    const FrequencyFigures f = winding.At(c.hertz);
+    EXPECT_EQ(f.standing, c.standing);
+    EXPECT_EQ(f.note, c.note);
+    EXPECT_EQ(f.resistance > 0, c.standing != AcStanding::Refused);
+  }
+  // the thick-wire boundary, well below the resonance
+  const double fourDepths =
+      winding.At(3000).hertz * std::pow(kAccurateCopperToSkin / winding.At(3000).copperToSkin, 2);
+  EXPECT_EQ(winding.At(0.99 * fourDepths).standing, AcStanding::Accurate);
+  EXPECT_EQ(winding.At(1.01 * fourDepths).standing, AcStanding::Estimate);
+}
+
+TEST_F(PressedCrossover, BareWireHasNoCapacitanceAndNoResonance) {
+  WoundTurns turns = Pressed();
+  turns.enamelThickness = 0;
+  const FrequencyFigures f = WindingAtFrequency(turns).At(1e9);
+  EXPECT_FALSE(f.capacitance.has_value());
+  EXPECT_FALSE(f.selfResonance.has_value());
+  EXPECT_EQ(f.standing, AcStanding::Estimate);
+  EXPECT_EQ(f.note.rfind("провод без изоляции: витки касаются медью, собственная емкость не "
+                         "определена; оценка: провод толще",
+                         0),
+            0u);
+}
+
+TEST(CoilAtFrequency, OneEnamelledTurnHasNoCapacitanceBetweenTurns) {
+  WoundTurns turns = TurnsOf({"ring", 1.06, 1.0, 19, 1, 1}, true);
+  const FrequencyFigures f = WindingAtFrequency(turns).At(1000);
+  EXPECT_FALSE(f.capacitance.has_value());
+  EXPECT_EQ(f.note, "один виток: собственная емкость между витками не определена");
+  EXPECT_EQ(f.standing, AcStanding::Accurate);
+}
+
+}  // namespace
+}  // namespace vitkor
