@@ -41,8 +41,9 @@ constexpr std::size_t kLeastMemoryKeptBack = std::size_t{16} << 20;
 constexpr std::size_t kLinesPerPublish = 16;
 // The output kept before it is written.
 constexpr std::size_t kBytesPerCommit = std::size_t{64} << 10;
-// A line's buffers larger than this are given back once it is written.
-constexpr std::size_t kMostCapacityKept = std::size_t{64} << 10;
+// A line's buffers larger than this are given back once it is written (a JSON line with notes
+// takes a few hundred bytes), so that the window's memory stays that of ordinary lines.
+constexpr std::size_t kMostCapacityKept = 2048;
 
 // A batch line's report: a design pressed, or the reason the line names none.
 DesignReport ReportLine(const CoilEngine& engine, const ReportOptions& options,
@@ -101,11 +102,16 @@ class Pipeline final : public InputWaits {
 
   int Run();
 
-  // The input holds nothing yet: every line pressed is written out whole, and a stop signal may
-  // end the process while it waits.
+  // The input holds nothing yet: every line read is pressed and written out whole, and a stop
+  // signal may end the process while it waits.
   void Waiting() override {
     Publish();
-    WriteDone();
+    for (WriteDone(); m_written < m_read; WriteDone()) {
+      if (StopSignals::Requested() != 0) {
+        StopOnSignal();
+      }
+      WaitForFirstUnwritten();
+    }
     m_out.Commit();
     m_exitAllowed.emplace();
   }
@@ -394,9 +400,18 @@ int Pipeline::Run() {
     if (!m_ended && m_read - m_written < m_slots.size() && m_bytesInFlight < kMostBytesInFlight) {
       try {
         m_ended = !ReadLine();
-      } catch (const StreamError&) {
+      } catch (const StreamError& error) {
+        if (error.stream != StreamError::Stream::Input) {
+          throw;  // a write while the input was waited for
+        }
         // The lines read before are written first.
         readError = std::current_exception();
+        m_ended = true;
+      } catch (const std::bad_alloc&) {
+        // A line too long for the memory there is: those before it are written first.
+        std::string().swap(At(m_read).text);
+        readError = std::make_exception_ptr(OutOfMemory(
+            "строка " + std::to_string(m_reader.LineNumber() + 1) + ": не хватает памяти"));
         m_ended = true;
       }
       if (m_ended || m_read - m_published >= kLinesPerPublish) {

@@ -60,9 +60,12 @@ unsigned UsableProcessors() {
 StopSignals::StopSignals() {
   g_requested = 0;
   g_exitAllowed = false;
+  // A signal ignored from the start (a background job of a shell, nohup) stays ignored.
 #if defined(_WIN32)
   for (const int signal : kStopSignals) {
-    std::signal(signal, OnStopSignal);
+    if (std::signal(signal, OnStopSignal) == SIG_IGN) {
+      std::signal(signal, SIG_IGN);
+    }
   }
 #else
   struct sigaction action = {};
@@ -70,14 +73,19 @@ StopSignals::StopSignals() {
   action.sa_flags = SA_RESTART;  // a read or write goes on; the batch stops between lines
   sigemptyset(&action.sa_mask);
   for (const int signal : kStopSignals) {
-    sigaction(signal, &action, nullptr);
+    struct sigaction previous = {};
+    if (sigaction(signal, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) {
+      sigaction(signal, &action, nullptr);
+    }
   }
 #endif
 }
 
 StopSignals::~StopSignals() {
   for (const int signal : kStopSignals) {
-    std::signal(signal, SIG_DFL);
+    if (std::signal(signal, SIG_DFL) == SIG_IGN) {
+      std::signal(signal, SIG_IGN);
+    }
   }
 }
 

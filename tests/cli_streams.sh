@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # vitkor-cli as a process on failing streams and under limits: a full disk and an unreadable input
 # exit 74 with one message; under a memory limit a huge line and threads that cannot all be
-# created change nothing. Usage: cli_streams.sh native|emulated COMMAND... (the vitkor-cli to run,
+# created change nothing, and a line no worker has the memory for ends the batch after the lines
+# before it. Usage: cli_streams.sh native|emulated COMMAND... (the vitkor-cli to run,
 # with its emulator); "native" adds a closed standard input and the checks under ulimit, which
 # need the program to run without an emulator (or sanitizer).
 set -uo pipefail
@@ -11,6 +12,8 @@ if [ "$1" = native ]; then
 fi
 shift
 cli=("$@")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 failed=0
 fail() {
   echo "FAIL: $*"
@@ -58,6 +61,27 @@ if $limits; then
   status=$?
   expect_status 0 "a 100 MB line"
   [[ "$out" == *'"turns":"255"'* ]] || fail "a 100 MB line gave: ${out:0:200}"
+  # A 60 MB field under a 1 GB limit, pressed on 1 to 256 workers: a worker that cannot
+  # allocate leaves its line to the others, and when none can, the batch stops after the lines
+  # before it with status 74 and a message naming the line. Every line written is whole.
+  huge=$work/huge.tsv
+  { for i in $(seq 50); do printf 'round-optimal\t%d\t0,5\n' "$i"; done
+    printf 'round-optimal\t1\t'; head -c 60000000 /dev/zero | tr '\0' '5'; echo
+    for i in $(seq 50); do printf 'round-optimal\t%d\t0,5\n' "$i"; done; } >"$huge"
+  for jobs in 1 4 32 256; do
+    err=$( (ulimit -v 1000000 && "${cli[@]}" --batch --csv --jobs "$jobs" <"$huge" >"$work/out") 2>&1)
+    status=$?
+    rows=$(wc -l <"$work/out")
+    if [ "$status" -eq 74 ]; then
+      [ "$rows" -eq 51 ] || fail "--jobs $jobs out of memory: $rows rows, expected the header and 50"
+      [[ "$err" == *"строка 51: не хватает памяти"* ]] || fail "--jobs $jobs out of memory said: $err"
+    else
+      expect_status 2 "--jobs $jobs with a 60 MB field under a memory limit"
+      [ "$rows" -eq 102 ] || fail "--jobs $jobs with a 60 MB field: $rows rows, expected 102"
+    fi
+    [ "$(tail -c 2 "$work/out" | od -An -c | tr -d ' ')" = '\r\n' ] ||
+      fail "--jobs $jobs with a 60 MB field: the last row is cut"
+  done
   # 256 threads of 8 MB stacks do not fit 600 MB: those that could be created do the work.
   input=$(for i in $(seq 2000); do echo "round-optimal	$i	0,5"; done)
   expected=$(echo "$input" | "${cli[@]}" --batch --jobs 1)
