@@ -75,7 +75,7 @@ struct MenuItem {
   const char* text;
 };
 
-// What the accessible description of a greyed control says.
+// What the accessible name of a greyed result adds, and what a copy of its panel says of it.
 inline constexpr const char* kStaleDescription = "устарело";
 
 class CDataExchange {
@@ -120,15 +120,16 @@ class CDialog {
   // The tooltip of control `id`; an empty text removes it.
   void SetToolTip(int id, const std::string& text);
   // A discreet warning tint behind control `id`, or its normal background. A screen reader
-  // hears the control's tooltip with its description while the tint is there.
+  // hears the control's tooltip with its description, tinted or not.
   void SetWarningMark(int id, bool marked);
   bool HasWarningMark(int id) const;
-  // The text of control `id` greyed as out of date (its description then says
+  // The text of control `id` greyed as out of date (a result's name then says
   // kStaleDescription), or drawn as usual. The text itself stays.
   void SetStaleMark(int id, bool stale);
   bool HasStaleMark(int id) const;
-  // What a screen reader says after the name of control `id`: the value and unit of a field,
-  // kStaleDescription while it is greyed, its tooltip while it carries the warning tint.
+  // What a screen reader calls control `id` (a result with its value and unit), and what it
+  // says after the name: an input's unit, the control's tooltip.
+  std::string GetAccessibleName(int id) const;
   std::string GetAccessibleDescription(int id) const;
   // The keyboard focus to control `id` as the dialog manager moves it: an edit's text selected.
   void GotoDlgCtrl(int id);
@@ -140,6 +141,10 @@ class CDialog {
   // control and cut off).
   std::string GetDlgItemText(int id) const;
   bool ShowsWholeText(int id) const;
+  // Whether check box `id` is ticked; the index of the item chosen in drop-down list `id`, -1
+  // when none.
+  bool IsDlgButtonChecked(int id) const;
+  int GetCurSel(int id) const;
   // The ID of the control with the keyboard focus, 0 when none of the template's has it.
   int GetFocusId() const;
   void SetClipboardText(const std::string& text);
@@ -166,8 +171,9 @@ class CDialog {
   virtual void OnOK();
   virtual void OnCancel();
   virtual void OnContextMenu(POINT) {}
-  // The text of edit `id` changed: typed, pasted or set by the program.
-  virtual void OnEditChange(int /*id*/) {}
+  // What the user gives control `id` changed, by the user or by the program: the text of an
+  // edit, the tick of a check box, the item chosen in a list.
+  virtual void OnInputChange(int /*id*/) {}
 
  private:
   class Native;  // the platform's window and controls

@@ -21,8 +21,10 @@ EXPECTED = [
     ("text", "Круглая катушка: Внутренний диаметр d", "мм"),
     ("text", "Квадратная катушка: Длина L", "мм"),
     ("text", "Квадратная катушка (оптимальная): Диаметр провода", "мм"),
-    ("label", "Квадратная катушка (оптимальная): Индуктивность", "2,250 мГн"),
-    ("label", "Круглая катушка (оптимальная): Количество витков", "240"),
+    ("label", "Индуктивность, квадратная катушка (оптимальная): 2,250 мГн",
+     "По виткам: 2,242 мГн (+0,4 %)"),
+    ("label", "Количество витков, круглая катушка (оптимальная): 240", ""),
+    ("label", "Длина провода, круглая катушка (оптимальная): 34,811 м", "Масса меди: 243 г"),
     ("push button", "Круглая катушка: Рассчитать", ""),
     ("push button", "Квадратная катушка (оптимальная): Рассчитать", ""),
     ("push button", "Выход", ""),
@@ -37,8 +39,9 @@ def in_own_session(argv):
     Xvfb picks a free display number itself and writes it to the pipe it is given (-displayfd),
     so two servers started at once never race for one number."""
     read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0",
+                             "1280x1024x24", "-nolisten", "tcp"], pass_fds=(write_end,),
+                            stderr=subprocess.DEVNULL)
     os.close(write_end)
     try:
         with os.fdopen(read_end) as display_pipe:
@@ -89,6 +92,17 @@ def find(node, role, name):
     return None
 
 
+def named_within(app, role, name, seconds=10):
+    """Whether a control comes to be named so, as the dialog answers the last action."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if find(app, role, name) is not None:
+            return True
+        time.sleep(0.2)
+    print(f"atspi_names: no {role} named «{name}»", file=sys.stderr)
+    return False
+
+
 def described_within(app, role, name, description, seconds=10):
     """Whether the control comes to be described so, as the dialog answers the last action."""
     deadline = time.monotonic() + seconds
@@ -106,7 +120,8 @@ def described_within(app, role, name, description, seconds=10):
 
 def colours_said(app):
     """A user of a screen reader types and presses through the accessible interfaces: the amber
-    mark of a misread input and the grey of results whose inputs changed are said aloud."""
+    mark of a misread input and the grey of results whose inputs changed are said aloud, in the
+    description of the input and the name of each result."""
     wire = find(app, "text", "Круглая катушка: Диаметр провода")
     required = find(app, "text", "Круглая катушка: Индуктивность требуемая, мкГн")
     press = find(app, "push button", "Круглая катушка: Рассчитать")
@@ -115,12 +130,11 @@ def colours_said(app):
         return False
     wire.queryEditableText().setTextContents("1.5")
     press.queryAction().doAction(0)
-    turns = ("label", "Круглая катушка: Количество витков")
     ok = described_within(app, "text", wire.name,
                           "мм; Прочитано как 1: десятичный разделитель — запятая")
-    ok = described_within(app, *turns, "255") and ok
+    ok = named_within(app, "label", "Количество витков, круглая катушка: 255") and ok
     required.queryEditableText().setTextContents("2000")
-    return described_within(app, *turns, "255; устарело") and ok
+    return named_within(app, "label", "Количество витков, круглая катушка: 255 (устарело)") and ok
 
 
 def window_class_is_the_entrys(entry):

@@ -5,8 +5,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +18,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -117,8 +121,9 @@ TEST_F(DialogAssistTest, ToolkitTextsAreRussian) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
 }
 
-// Each field is named after its row's label with the panel's caption, its unit describes it;
-// each button is named with its panel.
+// Each input is named after its row's label with the panel's caption, its unit describes it; a
+// result is named with its label, panel, value and unit, its tooltip describes it; each button is
+// named with its panel.
 TEST_F(DialogAssistTest, AccessibleNamesFromLabelsAndCaptions) {
   struct Named {
     int id;
@@ -135,13 +140,16 @@ TEST_F(DialogAssistTest, AccessibleNamesFromLabelsAndCaptions) {
        "Квадратная катушка: Внутренний размер d", "мм"},
       {kPanelControls[PanelRound].length, QAccessible::EditableText, "Круглая катушка: Длина L",
        "мм"},
-      // A result field: its value and unit, which the name alone would not say.
+      // A result field: its value and unit, read with its name.
       {kPanelControls[PanelSquareOptimal].inductance, QAccessible::StaticText,
-       "Квадратная катушка (оптимальная): Индуктивность", "2,250 мГн"},
+       "Индуктивность, квадратная катушка (оптимальная): 2,250 мГн",
+       "По виткам: 2,242 мГн (+0,4 %)"},
       {kPanelControls[PanelRoundOptimal].resistance, QAccessible::StaticText,
-       "Круглая катушка (оптимальная): Сопротивление", "0,77566 Ом"},
+       "Сопротивление, круглая катушка (оптимальная): 0,77566 Ом", ""},
+      {kPanelControls[PanelRoundOptimal].wireLength, QAccessible::StaticText,
+       "Длина провода, круглая катушка (оптимальная): 34,811 м", "Масса меди: 243 г"},
       {kPanelControls[PanelRound].turns, QAccessible::StaticText,
-       "Круглая катушка: Количество витков", ""},
+       "Количество витков, круглая катушка", ""},
       {kPanelControls[PanelSquareOptimal].button, QAccessible::Button,
        "Квадратная катушка (оптимальная): Рассчитать", ""},
       {kPanelControls[PanelRound].button, QAccessible::Button, "Круглая катушка: Рассчитать", ""},
@@ -151,17 +159,15 @@ TEST_F(DialogAssistTest, AccessibleNamesFromLabelsAndCaptions) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Item(c.id));
     ASSERT_NE(accessible, nullptr) << c.id;
     EXPECT_EQ(accessible->role(), c.role) << c.id;
-    EXPECT_EQ(accessible->text(QAccessible::Name), c.name) << c.id;
-    EXPECT_EQ(accessible->text(QAccessible::Description), c.description) << c.id;
+    EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), c.name) << c.id;
+    EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), c.description) << c.id;
   }
   // A press changes what a result field says.
   Click(kPanelControls[PanelRound].button);
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Item(kPanelControls[PanelRound].turns))
-                ->text(QAccessible::Description),
-            "255");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Item(kPanelControls[PanelRound].inductance))
-                ->text(QAccessible::Description),
-            "2,559 мГн");
+  EXPECT_EQ(dialog.GetAccessibleName(kPanelControls[PanelRound].turns),
+            "Количество витков, круглая катушка: 255");
+  EXPECT_EQ(dialog.GetAccessibleName(kPanelControls[PanelRound].inductance),
+            "Индуктивность, круглая катушка: 2,559 мГн");
 }
 
 // After a press, an input not read whole or empty has a tooltip saying how it was read, and the
@@ -195,8 +201,11 @@ TEST_F(DialogAssistTest, MisreadInputsGetAHintAfterAPress) {
   // On a sizing panel the inner size is a result: no hint, whatever it shows.
   const PanelControlIds& sizing = kPanelControls[PanelSquareOptimal];
   Type(sizing.wire, "0.5");
-  WarningOf(sizing.button);  // 0 mm is refused, and the hint says why it was 0
-  EXPECT_EQ(ToolTip(sizing.wire), "Прочитано как 0: десятичный разделитель — запятая");
+  const std::string refusal = WarningOf(sizing.button).first.toStdString();  // 0 mm is refused
+  // The refusal, which says why it was 0, is the tooltip; the hint is not said twice.
+  EXPECT_EQ(ToolTip(sizing.wire), refusal);
+  EXPECT_NE(refusal.find("прочитано как 0: десятичный разделитель — запятая"), std::string::npos)
+      << refusal;
   EXPECT_FALSE(dialog.HasWarningMark(sizing.inner));
 }
 
@@ -264,7 +273,10 @@ constexpr const char* kPanelZeroAtStart =
     "Круглая катушка (оптимальная)\n"
     "Индуктивность требуемая, мкГн: 2250\n"
     "Диаметр провода: 1 мм\n"
+    "Изоляция провода: нет (шаг = диаметр провода)\n"
     "Индуктивность: 2,250 мГн\n"
+    "Индуктивность найдена: по модели\n"
+    "По виткам: 2,249 мГн (0,0 %)\n"
     "Количество витков: 240\n"
     "Наружный диаметр D: 62,17 мм\n"
     "Внутренний диаметр d: 30,17 мм\n"
@@ -276,7 +288,7 @@ constexpr const char* kPanelZeroAtStart =
 TEST_F(DialogAssistTest, ContextMenuCopiesThePanelsResults) {
   EXPECT_EQ(ChooseFromContextMenu(kPanelControls[PanelRoundOptimal].turns),
             QStringList{"Копировать результаты"});
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), kPanelZeroAtStart);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), kPanelZeroAtStart);
 
   // In an edit, the edit's own menu with the panel's item below.
   Type(kPanelControls[PanelRound].length, "15");
@@ -309,7 +321,7 @@ TEST_F(DialogAssistTest, CtrlCCopiesASelectionOrElseThePanelsResults) {
   auto* required = Item(kPanelControls[PanelRoundOptimal].required);
   required->setFocus();
   QTest::keyClick(required, Qt::Key_C, Qt::ControlModifier);
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), kPanelZeroAtStart);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), kPanelZeroAtStart);
 
   QWidget* button = Item(kPanelControls[PanelSquareOptimal].button);
   button->setFocus();
@@ -350,9 +362,6 @@ TEST_F(DialogAssistTest, EditedInputsGreyThePanelsResults) {
   const std::vector<int> results = {ids.inductance, ids.unit,   ids.turns,      ids.outer,
                                     ids.inner,      ids.length, ids.resistance, ids.wireLength};
   const auto turns = [&] { return qobject_cast<QLabel*>(Item(ids.turns))->text(); };
-  const auto description = [&](int id) {
-    return QAccessible::queryAccessibleInterface(Item(id))->text(QAccessible::Description);
-  };
   ASSERT_EQ(turns(), "240");
   for (const int id : results) {
     EXPECT_FALSE(dialog.HasStaleMark(id)) << id;
@@ -362,8 +371,10 @@ TEST_F(DialogAssistTest, EditedInputsGreyThePanelsResults) {
     EXPECT_TRUE(dialog.HasStaleMark(id)) << id;
   }
   EXPECT_EQ(turns(), "240");
-  EXPECT_EQ(description(ids.turns), "240; устарело");
-  EXPECT_EQ(description(ids.resistance), "0,77566 Ом; устарело");
+  EXPECT_EQ(dialog.GetAccessibleName(ids.turns),
+            "Количество витков, круглая катушка (оптимальная): 240 (устарело)");
+  EXPECT_EQ(dialog.GetAccessibleName(ids.resistance),
+            "Сопротивление, круглая катушка (оптимальная): 0,77566 Ом (устарело)");
   const QLabel* turnsLabel = qobject_cast<QLabel*>(Item(ids.turns));
   EXPECT_EQ(turnsLabel->palette().color(QPalette::Active, QPalette::WindowText),
             turnsLabel->palette().color(QPalette::Disabled, QPalette::WindowText));
@@ -377,11 +388,154 @@ TEST_F(DialogAssistTest, EditedInputsGreyThePanelsResults) {
   EXPECT_TRUE(dialog.HasStaleMark(ids.turns));
   Click(ids.button);
   EXPECT_FALSE(dialog.HasStaleMark(ids.turns));
-  EXPECT_EQ(description(ids.turns).toStdString(), turns().toStdString());
+  EXPECT_EQ(dialog.GetAccessibleName(ids.turns),
+            "Количество витков, круглая катушка (оптимальная): " + turns().toStdString());
 
   // A panel never pressed has no results to grey.
   Type(kPanelControls[PanelRound].wire, "2");
   EXPECT_FALSE(dialog.HasStaleMark(kPanelControls[PanelRound].turns));
+}
+
+// Every kind of change that would change a panel's next press greys the results of each pressed
+// panel, and undoing it takes the grey away: an input of the panel, the check box, the list.
+TEST_F(DialogAssistTest, EveryChangeOfTheNextPressGreysItsResults) {
+  auto* check = qobject_cast<QCheckBox*>(Item(kExactDesignCheck));
+  auto* list = qobject_cast<QComboBox*>(Item(kInsulationList));
+  struct Change {
+    const char* what;
+    std::function<void()> make;
+    std::function<void()> undo;
+    bool greysSquareOptimal;  // the other pressed panel
+  };
+  const Change changes[] = {
+      {"wire of panel 0", [&] { Type(kPanelControls[PanelRoundOptimal].wire, "0,5"); },
+       [&] { Type(kPanelControls[PanelRoundOptimal].wire, "1"); }, false},
+      {"check box", [&] { Click(kExactDesignCheck); }, [&] { Click(kExactDesignCheck); }, true},
+      {"check box by the keyboard",
+       [&] {
+         check->setFocus();
+         QTest::keyClick(check, Qt::Key_Space);
+       },
+       [&] { QTest::keyClick(check, Qt::Key_Space); }, true},
+      {"insulation list",
+       [&] {
+         list->setFocus();
+         QTest::keyClick(list, Qt::Key_Down);
+       },
+       [&] { QTest::keyClick(list, Qt::Key_Up); }, true},
+  };
+  const int roundTurns = kPanelControls[PanelRoundOptimal].turns;
+  const int squareTurns = kPanelControls[PanelSquareOptimal].turns;
+  for (const Change& c : changes) {
+    c.make();
+    EXPECT_TRUE(dialog.HasStaleMark(roundTurns)) << c.what;
+    EXPECT_EQ(dialog.HasStaleMark(squareTurns), c.greysSquareOptimal) << c.what;
+    EXPECT_FALSE(dialog.HasStaleMark(kPanelControls[PanelRound].turns)) << c.what;  // no press
+    EXPECT_NE(dialog.GetAccessibleName(roundTurns).find("(устарело)"), std::string::npos) << c.what;
+    c.undo();
+    EXPECT_FALSE(dialog.HasStaleMark(roundTurns)) << c.what;
+    EXPECT_FALSE(dialog.HasStaleMark(squareTurns)) << c.what;
+  }
+  // After a press with the check box ticked, clearing it greys that press's results.
+  Click(kExactDesignCheck);
+  Click(kPanelControls[PanelRoundOptimal].button);
+  EXPECT_FALSE(dialog.HasStaleMark(roundTurns));
+  EXPECT_TRUE(dialog.HasStaleMark(squareTurns));
+  Click(kExactDesignCheck);
+  EXPECT_TRUE(dialog.HasStaleMark(roundTurns));
+  EXPECT_FALSE(dialog.HasStaleMark(squareTurns));
+}
+
+// The copy of a greyed panel gives the inputs its results were computed from, not the fields'
+// texts now, and says that the results are out of date; how the inductance was found and the
+// model's warning are copied with it.
+TEST_F(DialogAssistTest, CopyOfAGreyedPanelGivesThePressedInputs) {
+  const PanelControlIds& ids = kPanelControls[PanelSquare];
+  Type(ids.required, "100");
+  Type(ids.wire, "0,5");
+  Type(ids.inner, "5");
+  Type(ids.length, "100");
+  Click(ids.button);
+  Type(ids.wire, "0,8");
+  ChooseFromContextMenu(ids.turns);
+  const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+  EXPECT_EQ(copied.find("Квадратная катушка\nРезультаты устарели"), 0u) << copied;
+  EXPECT_NE(copied.find("\nДиаметр провода: 0,5 мм\n"), std::string::npos) << copied;
+  EXPECT_EQ(copied.find("0,8"), std::string::npos) << copied;
+  EXPECT_NE(copied.find("\nИндуктивность найдена: по модели\nПо виткам: "), std::string::npos)
+      << copied;
+  EXPECT_NE(copied.find("Модель неточна для такой геометрии"), std::string::npos) << copied;
+  EXPECT_NE(copied.find("\nКоличество витков: " + Text(ids.turns) + "\n"), std::string::npos)
+      << copied;
+
+  // The inputs back as pressed: a current copy, with nothing said of age.
+  Type(ids.wire, "0,5");
+  ChooseFromContextMenu(ids.turns);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString().find("устарел"), std::string::npos);
+
+  // An exact press says the inductance is the sum over the turns, the model's value below.
+  Click(kExactDesignCheck);
+  Click(ids.button);
+  ChooseFromContextMenu(ids.turns);
+  const std::string exact = QGuiApplication::clipboard()->text().toStdString();
+  EXPECT_NE(exact.find("\nИндуктивность найдена: по виткам (точный расчет)\nПо модели: "),
+            std::string::npos)
+      << exact;
+}
+
+// A result wider than its field shows its leading characters and an ellipsis inside the field;
+// its name keeps the whole value.
+TEST_F(DialogAssistTest, LongResultsShowTheirLeadingDigits) {
+  const PanelControlIds& ids = kPanelControls[PanelRoundOptimal];
+  Type(ids.required, "1e15");
+  Click(ids.button);
+  auto* field = qobject_cast<QLabel*>(Item(ids.inductance));
+  ASSERT_EQ(field->text(), "1000000929,723");
+  ASSERT_FALSE(dialog.ShowsWholeText(ids.inductance));
+  EXPECT_EQ(dialog.GetAccessibleName(ids.inductance),
+            "Индуктивность, круглая катушка (оптимальная): 1000000929,723 Гн");
+  // The ink stays inside the field's room (a centred cut would reach both edges), and its left
+  // part is the leading digits as the field's font draws them alone.
+  const QImage drawn = field->grab().toImage();
+  const QRect room = field->contentsRect();
+  const QColor background = drawn.pixelColor(room.left(), room.top());
+  int left = room.right();
+  int right = room.left();
+  for (int y = room.top(); y <= room.bottom(); ++y) {
+    for (int x = room.left(); x <= room.right(); ++x) {
+      if (drawn.pixelColor(x, y) != background) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  EXPECT_GT(left, room.left()) << "cut on the left";
+  EXPECT_LT(right, room.right()) << "cut on the right";
+  const int leading = field->fontMetrics().horizontalAdvance(QStringLiteral("1000000"));
+  QLabel digits(QStringLiteral("1000000"));
+  digits.setFont(field->font());
+  digits.setFixedSize(leading + 4, field->height());
+  digits.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  const QImage alone = digits.grab().toImage();
+  int aloneLeft = alone.width();
+  for (int y = 0; y < alone.height(); ++y) {
+    for (int x = 0; x < alone.width(); ++x) {
+      if (alone.pixelColor(x, y) != alone.pixelColor(0, 0)) {
+        aloneLeft = std::min(aloneLeft, x);
+      }
+    }
+  }
+  int matching = 0;
+  for (int x = 0; x < leading; ++x) {
+    bool fieldInk = false;
+    bool aloneInk = false;
+    for (int y = 0; y < std::min(alone.height(), drawn.height()); ++y) {
+      fieldInk = fieldInk || drawn.pixelColor(left + x, y) != background;
+      aloneInk = aloneInk || alone.pixelColor(aloneLeft + x, y) != alone.pixelColor(0, 0);
+    }
+    matching += fieldInk == aloneInk ? 1 : 0;
+  }
+  EXPECT_GE(matching, leading - 2) << "the field does not begin with the leading digits";
 }
 
 // What the amber tint means is in the field's description too, and each panel's group is named
@@ -397,24 +551,21 @@ TEST_F(DialogAssistTest, DescriptionsSayWhatTheColoursShow) {
   Type(ids.required, "500");
   Type(ids.inner, "10");
   Type(ids.length, "0,5");  // a flat spiral, which the model gets wrong
-  WarningOf(ids.button);    // the wire read as 0 mm is refused
-  EXPECT_EQ(description(ids.wire), "мм; Прочитано как 0: десятичный разделитель — запятая");
+  const std::string refusal = WarningOf(ids.button).first.toStdString();  // the wire read as 0 mm
+  EXPECT_EQ(description(ids.wire), "мм; " + refusal);
   Type(ids.wire, "0,5");
   Click(ids.button);
   ASSERT_TRUE(dialog.HasWarningMark(ids.inductance));
   const std::string inductance = description(ids.inductance);
-  EXPECT_EQ(inductance.rfind(qobject_cast<QLabel*>(Item(ids.inductance))->text().toStdString() +
-                                 " мкГн; По виткам: ",
-                             0),
-            0u)
-      << inductance;
+  EXPECT_EQ(inductance.rfind("По виткам: ", 0), 0u) << inductance;
   EXPECT_NE(inductance.find("Модель неточна для такой геометрии"), std::string::npos) << inductance;
   EXPECT_EQ(description(ids.wire), "мм");
 
   QStringList groups;
   for (const QWidget* child : dialog.Window()->findChildren<QWidget*>()) {
-    if (child->accessibleName().endsWith("катушка") ||
-        child->accessibleName().endsWith("(оптимальная)")) {
+    if (!child->accessibleName().contains(',') &&
+        (child->accessibleName().endsWith("катушка") ||
+         child->accessibleName().endsWith("(оптимальная)"))) {
       groups << child->accessibleName();
     }
   }

@@ -1,6 +1,7 @@
 // The dialog's «Изоляция провода»: the list, presses with each item, the wire's tooltips and copy.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -103,7 +104,8 @@ TEST_F(InsulationDialogTest, HintAndPitchShareTheTooltipAndTheCopyHoldsThem) {
   dialog.GetDlgItem(ids.button)->setFocus();
   QTest::keyClick(dialog.GetDlgItem(ids.button), Qt::Key_C, Qt::ControlModifier);
   const std::string copied = QGuiApplication::clipboard()->text().toStdString();
-  EXPECT_NE(copied.find("(введено «1.5»)\nДиаметр провода по изоляции: 1,062 мм\n"),
+  EXPECT_NE(copied.find("(введено «1.5»)\nИзоляция провода: эмаль, класс 1\n"
+                        "Диаметр провода по изоляции: 1,062 мм\n"),
             std::string::npos)
       << copied;
   EXPECT_NE(copied.find("\nМасса меди: " + FormatMass(result.coil->copperMass) + "\n"),
@@ -120,7 +122,7 @@ TEST_F(InsulationDialogTest, WireOutsideTheTableIsRefusedNamingTheField) {
             "Поле «Диаметр провода» должно содержать число от 0,020 до 5,000: таковы диаметры "
             "эмалированного провода.");
   EXPECT_EQ(Text(ids.turns), "");
-  EXPECT_EQ(ToolTip(ids.wire), "");
+  EXPECT_EQ(ToolTip(ids.wire), shown.toStdString());
   EXPECT_EQ(ToolTip(ids.wireLength), "");
 }
 
@@ -153,7 +155,11 @@ TEST_F(InsulationDialogTest, ListStandsBetweenThePicturesOnNoOtherControl) {
     }
   }
   EXPECT_LE(List()->sizeHint().width(), List()->width());
-  EXPECT_EQ(List()->accessibleName().toStdString(), "Изоляция провода:");
+  // Named after its label with the item shown, named again as the choice changes.
+  EXPECT_EQ(dialog.GetAccessibleName(kInsulationList),
+            "Изоляция провода: нет (шаг = диаметр провода)");
+  Choose(2);
+  EXPECT_EQ(dialog.GetAccessibleName(kInsulationList), "Изоляция провода: эмаль, класс 2");
   // The dialog keeps its height.
   RECT client{0, 0, 0, MainDialogTemplate().cy};
   dialog.MapDialogRect(client);

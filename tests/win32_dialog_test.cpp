@@ -334,11 +334,12 @@ TEST_F(Win32DialogTest, CtrlCCopiesASelectionOrElseThePanelsResults) {
   SendMessageW(Item(required), EM_SETSEL, 0, 0);
   EXPECT_TRUE(KeyToFocus('C'));
   PumpMessages();
-  EXPECT_EQ(ClipboardText().rfind("Круглая катушка (оптимальная)\n", 0), 0u) << ClipboardText();
+  EXPECT_EQ(ClipboardText().rfind("Круглая катушка (оптимальная)\r\n", 0), 0u) << ClipboardText();
 
   EXPECT_TRUE(Key(kPanelControls[PanelSquareOptimal].button, 'C'));
   PumpMessages();
-  EXPECT_EQ(ClipboardText().rfind("Квадратная катушка (оптимальная)\n", 0), 0u) << ClipboardText();
+  EXPECT_EQ(ClipboardText().rfind("Квадратная катушка (оптимальная)\r\n", 0), 0u)
+      << ClipboardText();
   keys[VK_CONTROL] = 0;
   SetKeyboardState(keys);
   EXPECT_FALSE(dialog.IsEnded());
@@ -392,13 +393,20 @@ TEST_F(Win32DialogTest, ContextMenuCopiesThePanelsResults) {
   const HWND turns = Item(kPanelControls[PanelRoundOptimal].turns);
   // A static passes the click on to the dialog, as its own context menu.
   EXPECT_EQ(ChooseLastFromContextMenu(turns), std::vector<std::string>{"Копировать результаты"});
-  EXPECT_EQ(ClipboardText().rfind("Круглая катушка (оптимальная)\n", 0), 0u) << ClipboardText();
+  // Windows' line ends, every one of them.
+  const std::string copied = ClipboardText();
+  EXPECT_EQ(copied.rfind("Круглая катушка (оптимальная)\r\n", 0), 0u) << copied;
+  for (std::size_t end = copied.find('\n'); end != std::string::npos;
+       end = copied.find('\n', end + 1)) {
+    EXPECT_EQ(copied[end - 1], '\r') << copied.substr(0, end);
+  }
 
   const HWND length = Item(kPanelControls[PanelRound].length);
   EXPECT_EQ(ChooseLastFromContextMenu(length),
             (std::vector<std::string>{"Отменить", "Вырезать", "Копировать", "Вставить", "Удалить",
                                       "Выделить все", "Копировать результаты"}));
-  EXPECT_EQ(ClipboardText().rfind("Круглая катушка\nИндуктивность требуемая, мкГн: 2250\n", 0), 0u)
+  EXPECT_EQ(ClipboardText().rfind("Круглая катушка\r\nИндуктивность требуемая, мкГн: 2250\r\n", 0),
+            0u)
       << ClipboardText();
   EXPECT_EQ(Text(kPanelControls[PanelRound].length), "15");
 }
@@ -565,7 +573,7 @@ TEST_F(Win32DialogTest, InsulationListChoosesTheWireOfTheNextPress) {
             "Поле «Диаметр провода» должно содержать число от 0,020 до 5,000: таковы диаметры "
             "эмалированного провода.");
   EXPECT_EQ(Shown(PanelRound), PanelOutputs{});
-  EXPECT_EQ(dialog.GetToolTip(ids.wire), "");
+  EXPECT_EQ(dialog.GetToolTip(ids.wire), box.text);  // no pitch: the refusal says why
 }
 
 // The window as painted, top-down 32-bit pixels.
@@ -872,7 +880,9 @@ TEST_F(Win32DialogTest, MisreadInputIsAmberWithItsTooltipUnderThePointer) {
 struct AccessibleSeen {
   std::string name;
   std::string description;
+  std::string value;
   LONG role = 0;
+  LONG state = 0;
 };
 
 AccessibleSeen SeenByScreenReader(HWND control) {
@@ -896,9 +906,14 @@ AccessibleSeen SeenByScreenReader(HWND control) {
   };
   seen.name = text(&IAccessible::get_accName);
   seen.description = text(&IAccessible::get_accDescription);
+  seen.value = text(&IAccessible::get_accValue);
   VARIANT role{};
   if (SUCCEEDED(accessible->get_accRole(self, &role)) && role.vt == VT_I4) {
     seen.role = role.lVal;
+  }
+  VARIANT state{};
+  if (SUCCEEDED(accessible->get_accState(self, &state)) && state.vt == VT_I4) {
+    seen.state = state.lVal;
   }
   accessible->Release();
   return seen;
@@ -914,8 +929,12 @@ TEST_F(Win32DialogTest, ScreenReadersHearNamesDescriptionsAndTheColours) {
   EXPECT_EQ(wire.description, "мм");
   EXPECT_EQ(wire.role, ROLE_SYSTEM_TEXT);
   const AccessibleSeen turns = SeenByScreenReader(Item(kPanelControls[PanelRoundOptimal].turns));
-  EXPECT_EQ(turns.name, "Круглая катушка (оптимальная): Количество витков");
-  EXPECT_EQ(turns.description, "240");
+  EXPECT_EQ(turns.name, "Количество витков, круглая катушка (оптимальная): 240");
+  EXPECT_EQ(turns.description, "");
+  EXPECT_EQ(SeenByScreenReader(Item(kPanelControls[PanelRoundOptimal].resistance)).name,
+            "Сопротивление, круглая катушка (оптимальная): 0,77566 Ом");
+  EXPECT_EQ(SeenByScreenReader(Item(kPanelControls[PanelRoundOptimal].wireLength)).description,
+            "Масса меди: 243 г");
   EXPECT_EQ(SeenByScreenReader(Item(round.button)).name, "Круглая катушка: Рассчитать");
   std::vector<std::string> groups;
   HWND child = GetWindow(window, GW_CHILD);
@@ -932,16 +951,16 @@ TEST_F(Win32DialogTest, ScreenReadersHearNamesDescriptionsAndTheColours) {
                                       "Квадратная катушка", "Квадратная катушка (оптимальная)"}));
 
   SetInputs(PanelRound, {"500", "0.5", "10", "0,5"});
-  MessageBoxDuring([&] { Click(round.button); });  // the wire read as 0 mm is refused
-  EXPECT_EQ(SeenByScreenReader(Item(round.wire)).description,
-            "мм; Прочитано как 0: десятичный разделитель — запятая");
+  // The wire read as 0 mm is refused: the focus goes there, which says why.
+  const MessageBoxSeen refusal = MessageBoxDuring([&] { Click(round.button); });
+  EXPECT_EQ(GetFocus(), Item(round.wire));
+  EXPECT_EQ(SeenByScreenReader(Item(round.wire)).description, "мм; " + refusal.text);
+  EXPECT_NE(refusal.text.find("прочитано как 0"), std::string::npos) << refusal.text;
   SetText(round.wire, "0,5");  // a flat spiral, which the model gets wrong
   Click(round.button);
   ASSERT_TRUE(dialog.HasWarningMark(round.inductance));
   const std::string inductance = SeenByScreenReader(Item(round.inductance)).description;
-  EXPECT_EQ(inductance.rfind(Text(round.inductance) + " " + Text(round.unit) + "; По виткам: ", 0),
-            0u)
-      << inductance;
+  EXPECT_EQ(inductance.rfind("По виткам: ", 0), 0u) << inductance;
   EXPECT_NE(inductance.find("Модель неточна для такой геометрии"), std::string::npos) << inductance;
 }
 
@@ -965,14 +984,120 @@ TEST_F(Win32DialogTest, ResultsOfEditedInputsAreGreyUntilTheNextPress) {
   const Screenshot stale = TakeScreenshot(window);
   EXPECT_EQ(PixelsOf(stale, window, turns, black), 0);
   EXPECT_GT(PixelsOf(stale, window, turns, grey), 0);
-  EXPECT_EQ(SeenByScreenReader(turns).description, "240; устарело");
+  EXPECT_EQ(SeenByScreenReader(turns).name,
+            "Количество витков, круглая катушка (оптимальная): 240 (устарело)");
   EXPECT_TRUE(SaveBmp(stale, VITKOR_ARTIFACT_DIR "/vitkor-dialog-win32-stale-" +
                                  FamilyOfDialogFont(window) + ".bmp"));
 
   Click(ids.button);
   EXPECT_FALSE(dialog.HasStaleMark(ids.turns));
   EXPECT_GT(PixelsOf(TakeScreenshot(window), window, turns, black), 0);
-  EXPECT_EQ(SeenByScreenReader(turns).description, Text(ids.turns));
+  EXPECT_EQ(SeenByScreenReader(turns).name,
+            "Количество витков, круглая катушка (оптимальная): " + Text(ids.turns));
+}
+
+// The events a screen reader follows on this thread's windows, as their window and event.
+class WinEventsSeen {
+ public:
+  WinEventsSeen() {
+    s_seen = &m_seen;
+    m_hook = SetWinEventHook(EVENT_OBJECT_STATECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, &Record,
+                             GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  }
+  ~WinEventsSeen() {
+    UnhookWinEvent(m_hook);
+    s_seen = nullptr;
+  }
+  WinEventsSeen(const WinEventsSeen&) = delete;
+  WinEventsSeen& operator=(const WinEventsSeen&) = delete;
+
+  bool Saw(HWND window, DWORD event) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+      PumpMessages();
+      if (std::find(m_seen.begin(), m_seen.end(), std::pair{window, event}) != m_seen.end()) {
+        return true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+
+ private:
+  static void CALLBACK Record(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child,
+                              DWORD, DWORD) {
+    if (s_seen != nullptr && object == OBJID_CLIENT && child == CHILDID_SELF) {
+      s_seen->emplace_back(window, event);
+    }
+  }
+
+  static inline std::vector<std::pair<HWND, DWORD>>* s_seen = nullptr;
+  std::vector<std::pair<HWND, DWORD>> m_seen;
+  HWINEVENTHOOK m_hook = nullptr;
+};
+
+// The check box and the list say what they are, their state and their choice, and announce a
+// change; each change greys the pressed panels' results, undone it takes the grey away.
+TEST_F(Win32DialogTest, CheckBoxAndListExposeTheirStateAndGreyWhatTheyMakeStale) {
+  const HWND check = Item(kExactDesignCheck);
+  const HWND list = Item(kInsulationList);
+  const int turns = kPanelControls[PanelRoundOptimal].turns;
+  AccessibleSeen box = SeenByScreenReader(check);
+  EXPECT_EQ(box.name, "Точный расчет по виткам");
+  EXPECT_EQ(box.role, ROLE_SYSTEM_CHECKBUTTON);
+  EXPECT_EQ(box.state & STATE_SYSTEM_CHECKED, 0);
+  const AccessibleSeen choice = SeenByScreenReader(list);
+  EXPECT_EQ(choice.name, "Изоляция провода");
+  EXPECT_EQ(choice.role, ROLE_SYSTEM_COMBOBOX);
+  EXPECT_EQ(choice.value, "нет (шаг = диаметр провода)");
+
+  WinEventsSeen events;
+  Click(kExactDesignCheck);
+  EXPECT_TRUE(events.Saw(check, EVENT_OBJECT_STATECHANGE));
+  box = SeenByScreenReader(check);
+  EXPECT_EQ(box.state & STATE_SYSTEM_CHECKED, STATE_SYSTEM_CHECKED);
+  EXPECT_TRUE(dialog.HasStaleMark(turns));
+  EXPECT_TRUE(dialog.HasStaleMark(kPanelControls[PanelSquareOptimal].turns));
+  Click(kExactDesignCheck);
+  EXPECT_FALSE(dialog.HasStaleMark(turns));
+
+  EXPECT_TRUE(Key(kInsulationList, VK_DOWN));
+  EXPECT_TRUE(events.Saw(list, EVENT_OBJECT_VALUECHANGE));
+  EXPECT_EQ(SeenByScreenReader(list).value, "эмаль, класс 1");
+  EXPECT_TRUE(dialog.HasStaleMark(turns));
+  EXPECT_TRUE(KeyToFocus(VK_UP));
+  EXPECT_FALSE(dialog.HasStaleMark(turns));
+}
+
+// The copy of a greyed panel gives the inputs of the press that made its results, says they are
+// out of date, and how the inductance was found.
+TEST_F(Win32DialogTest, CopyOfAGreyedPanelGivesThePressedInputs) {
+  const PanelControlIds& ids = kPanelControls[PanelRoundOptimal];
+  TypeInto(Item(ids.wire), "0,5");
+  ChooseLastFromContextMenu(Item(ids.turns));
+  const std::string copied = ClipboardText();
+  EXPECT_EQ(copied.find("Круглая катушка (оптимальная)\r\nРезультаты устарели"), 0u) << copied;
+  EXPECT_NE(copied.find("\r\nДиаметр провода: 1 мм\r\n"), std::string::npos) << copied;
+  EXPECT_EQ(copied.find("0,5 мм"), std::string::npos) << copied;
+  EXPECT_NE(copied.find("\r\nИндуктивность найдена: по модели\r\nПо виткам: "), std::string::npos)
+      << copied;
+}
+
+// A result too long for its field is drawn with an ellipsis after its leading digits (the static's
+// own end ellipsis) while it keeps its whole text, which its name says.
+TEST_F(Win32DialogTest, LongResultsShowTheirLeadingDigits) {
+  const PanelControlIds& ids = kPanelControls[PanelRoundOptimal];
+  SetText(ids.required, "1e15");
+  Click(ids.button);
+  ASSERT_EQ(Text(ids.inductance), "1000000929,723");
+  ASSERT_FALSE(dialog.ShowsWholeText(ids.inductance));
+  EXPECT_EQ(SeenByScreenReader(Item(ids.inductance)).name,
+            "Индуктивность, круглая катушка (оптимальная): 1000000929,723 Гн");
+  for (const ControlTemplate& control : MainDialogTemplate().controls) {
+    if (control.kind == ControlKind::Result) {
+      EXPECT_NE(GetWindowLongW(Item(control.id), GWL_STYLE) & SS_ENDELLIPSIS, 0) << control.id;
+    }
+  }
 }
 
 // After a refusal's message the focus is on the field it names, its text selected for retyping.

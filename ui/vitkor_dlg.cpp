@@ -95,11 +95,13 @@ void CVitkorDlg::Calculate(Panel panel) {
       m_insulation >= 0 && m_insulation < static_cast<int>(std::size(kInsulationItems))
           ? kInsulationItems[m_insulation]
           : Insulation::None;
-  m_pressedInputs[panel] = PanelInputs{m_textRequired[panel], m_textWire[panel], m_textInner[panel],
-                                       m_textLength[panel]};
-  const PressResult result = m_engine.Press(panel, *m_pressedInputs[panel],
-                                            m_exactDesign ? Evaluation::AsWound : Evaluation::Model,
-                                            {insulation}, WithReference::Yes);
+  PressRecord& pressed = m_pressed[panel].emplace(
+      PressRecord{PanelInputs{m_textRequired[panel], m_textWire[panel], m_textInner[panel],
+                              m_textLength[panel]},
+                  m_exactDesign, m_insulation, GetDlgItemText(kInsulationList), std::string()});
+  const PressResult result =
+      m_engine.Press(panel, pressed.inputs, m_exactDesign ? Evaluation::AsWound : Evaluation::Model,
+                     {insulation}, WithReference::Yes);
   m_textCopperMass[panel] = result.coil ? FormatMass(result.coil->copperMass) : std::string();
   m_textWirePitch[panel] = result.coil && insulation != Insulation::None
                                ? FormatFixed(result.coil->wireDiameter, 3)
@@ -116,13 +118,10 @@ void CVitkorDlg::Calculate(Panel panel) {
     m_textInner[panel] = shown.inner;
   }
   UpdateData(false);
-  if (result.modelInductance) {
-    ShowModelValue(panel, result);
-  } else {
-    ShowReference(panel, result);
-  }
+  pressed.inductanceNote =
+      result.modelInductance ? ShowModelValue(panel, result) : ShowReference(panel, result);
   ShowWholeTexts(panel);
-  ShowInputHints(panel, !result.outcome.Refused());
+  ShowInputHints(panel, result.outcome);
   ShowWireToolTips(panel);
   ShowStale(panel, false);
   busy.reset();
@@ -133,25 +132,29 @@ void CVitkorDlg::Calculate(Panel panel) {
 }
 
 // Computed from the coil the press found; changes no panel text.
-void CVitkorDlg::ShowReference(Panel panel, const PressResult& result) {
+std::string CVitkorDlg::ShowReference(Panel panel, const PressResult& result) {
   const int field = kPanelControls[panel].inductance;
   if (!result.coil) {
     SetToolTip(field, {});
     SetWarningMark(field, false);
-    return;
+    return {};
   }
   const double model = result.coil->inductance;
   const ReferenceInductance& reference = *result.reference;
-  SetToolTip(field, ReferenceToolTip(reference, model));
+  const std::string toolTip = ReferenceToolTip(reference, model);
+  SetToolTip(field, toolTip);
   SetWarningMark(field, ModelInaccurate(reference, model));
+  return toolTip;
 }
 
 // After an exact press the field shows the coil as wound; the tooltip gives the model's value.
-void CVitkorDlg::ShowModelValue(Panel panel, const PressResult& result) {
+std::string CVitkorDlg::ShowModelValue(Panel panel, const PressResult& result) {
   const int field = kPanelControls[panel].inductance;
   const double asWound = result.coil->inductance;
-  SetToolTip(field, ModelToolTip(*result.modelInductance, asWound));
+  const std::string toolTip = ModelToolTip(*result.modelInductance, asWound);
+  SetToolTip(field, toolTip);
   SetWarningMark(field, ModelInaccurate(SummedReference(asWound), *result.modelInductance));
+  return toolTip;
 }
 
 void CVitkorDlg::OnPaint() {

@@ -45,22 +45,23 @@ class CVitkorDlg : public CDialog {
   bool OnInitDialog() override;
   // Inside a panel's group box: its menu with «Копировать результаты».
   void OnContextMenu(POINT point) override;
-  // An input of a pressed panel that no longer holds what the press read greys that panel's
-  // results until its next press.
-  void OnEditChange(int id) override;
+  // A change that would change a pressed panel's next press (one of its inputs, the check box,
+  // the insulation) greys that panel's results until its next press, or until it is undone.
+  void OnInputChange(int id) override;
 
  private:
   // A press: the controls' texts into the panel texts, the engine's press on the panel's inputs,
   // its outputs into the panel texts, and all texts back to the controls; then the check against
   // the coil as wound, or the warning box of a refused press.
   void Calculate(Panel panel);
-  void ShowReference(Panel panel, const PressResult& result);
-  void ShowModelValue(Panel panel, const PressResult& result);
+  // The inductance field's tooltip and warning mark; returns the tooltip.
+  std::string ShowReference(Panel panel, const PressResult& result);
+  std::string ShowModelValue(Panel panel, const PressResult& result);
   void PaintPicture(CDC& dc, int bitmapId, const RECT& rect);
   // After a press: an input with hints (a text not read whole or empty, a requirement of zero or
-  // less on the given-bore panels) gets them as its tooltip and the warning mark; one without
-  // loses them.
-  void ShowInputHints(Panel panel, bool designed);
+  // less on the given-bore panels) gets them as its tooltip and the warning mark, the field a
+  // refusal names the refusal first; one without loses them.
+  void ShowInputHints(Panel panel, const CalcOutcome& outcome);
   // After a press: a result wider than its field shows its whole text in the field's tooltip
   // (on the inductance field, above the reference).
   void ShowWholeTexts(Panel panel);
@@ -69,8 +70,12 @@ class CVitkorDlg : public CDialog {
   void ShowWireToolTips(Panel panel);
   // A line added below control `id`'s tooltip.
   void AddToolTipLine(int id, const std::string& line);
-  // The panel's caption, inputs and results on the clipboard as «label: value unit» lines.
+  // The panel's caption, the inputs its last press read and its results on the clipboard as
+  // «label: value unit» lines, with how the inductance was found and whether the results are out
+  // of date.
   void CopyResults(Panel panel);
+  // Whether the controls now hold what the panel's last press read.
+  bool PressedInputsShown(Panel panel) const;
   // The panel's results greyed as out of date, or drawn as usual.
   void ShowStale(Panel panel, bool stale);
   // After a refused press's message: the focus to the field it names, its text selected.
@@ -91,8 +96,16 @@ class CVitkorDlg : public CDialog {
 
   Panel m_menuPanel = PanelRoundOptimal;  // the panel whose context menu is open
 
-  // The input texts each panel's last press read; none before its first press.
-  std::array<std::optional<PanelInputs>, kPanelCount> m_pressedInputs;
+  // What a panel's last press read, and how it found the inductance.
+  struct PressRecord {
+    PanelInputs inputs;
+    bool exactDesign = false;
+    int insulation = 0;
+    std::string insulationText;  // the list's item
+    std::string inductanceNote;  // the inductance field's tooltip: the other value, the warning
+  };
+  // Each panel's last press; none before its first press.
+  std::array<std::optional<PressRecord>, kPanelCount> m_pressed;
 
   // Panel texts. Units: µH, mm, m, Ω; m_textUnit names the inductance unit.
   PanelStrings m_textRequired;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "accessible_description.h"
 #include "control_ids.h"
 #include "input_hints.h"
 #include "main_dialog_template.h"
@@ -63,14 +64,16 @@ bool IsReadInput(Panel panel, int id) {
 
 }  // namespace
 
-void CVitkorDlg::ShowInputHints(Panel panel, bool designed) {
+void CVitkorDlg::ShowInputHints(Panel panel, const CalcOutcome& outcome) {
   const PanelInputs inputs{m_textRequired[panel], m_textWire[panel], m_textInner[panel],
                            m_textLength[panel]};
-  const std::vector<InputHint> hints = InputHints(panel, inputs, designed);
+  const std::vector<InputHint> hints = InputHints(panel, inputs, !outcome.Refused());
   for (const InputField field : InputsOf(panel)) {
-    std::string toolTip;
+    // Heard with the field's name when a refusal puts the focus there; a hint the refusal
+    // already gives is not said twice.
+    std::string toolTip = outcome.Refused() && outcome.field == field ? outcome.message : "";
     for (const InputHint& hint : hints) {
-      if (hint.field == field) {
+      if (hint.field == field && toolTip.find(LowerFirst(hint.toolTip)) == std::string::npos) {
         toolTip += (toolTip.empty() ? "" : "\n") + hint.toolTip;
       }
     }
@@ -117,12 +120,40 @@ void CVitkorDlg::ShowWireToolTips(Panel panel) {
   }
 }
 
+bool CVitkorDlg::PressedInputsShown(Panel panel) const {
+  const std::optional<PressRecord>& pressed = m_pressed[panel];
+  if (!pressed) {
+    return true;
+  }
+  const std::span<const InputField> inputs = InputsOf(panel);
+  return IsDlgButtonChecked(kExactDesignCheck) == pressed->exactDesign &&
+         GetCurSel(kInsulationList) == pressed->insulation &&
+         std::all_of(inputs.begin(), inputs.end(), [&](InputField field) {
+           return GetDlgItemText(InputControl(panel, field)) == pressed->inputs.*InputText(field);
+         });
+}
+
 void CVitkorDlg::CopyResults(Panel panel) {
   const ControlRow buttonRow = RowOf(kPanelControls[panel].button);
   std::string text = buttonRow.group != nullptr ? std::string(buttonRow.group->text) + "\n" : "";
+  const std::optional<PressRecord>& pressed = m_pressed[panel];
+  if (!PressedInputsShown(panel)) {
+    text +=
+        "Результаты устарели: поля изменены после расчета, ниже данные, по которым он "
+        "сделан\n";
+  }
+  const auto pressedText = [&](int id) {
+    const std::span<const InputField> inputs = InputsOf(panel);
+    for (const InputField field : inputs) {
+      if (InputControl(panel, field) == id) {
+        return pressed->inputs.*InputText(field);
+      }
+    }
+    return GetDlgItemText(id);
+  };
   for (const int id : FieldsOf(panel)) {
     const ControlRow row = RowOf(id);
-    const std::string shown = GetDlgItemText(id);
+    const std::string shown = pressed ? pressedText(id) : GetDlgItemText(id);
     // An input the press did not read whole gives the value it read, the typed text beside it.
     const std::optional<std::string> read =
         IsReadInput(panel, id) ? MisreadValue(shown) : std::nullopt;
@@ -139,8 +170,18 @@ void CVitkorDlg::CopyResults(Panel panel) {
       line += " (введено «" + shown + "»)";
     }
     text += line + "\n";
+    if (id == kPanelControls[panel].wire && pressed) {
+      text += Caption(RowOf(kInsulationList).label->text) + ": " + pressed->insulationText + "\n";
+    }
     if (id == kPanelControls[panel].wire && !m_textWirePitch[panel].empty()) {
       text += WireOuterLabel() + ": " + m_textWirePitch[panel] + " мм\n";
+    }
+    if (id == kPanelControls[panel].inductance && pressed && !shown.empty()) {
+      text += std::string("Индуктивность найдена: ") +
+              (pressed->exactDesign ? "по виткам (точный расчет)" : "по модели") + "\n";
+      if (!pressed->inductanceNote.empty()) {
+        text += pressed->inductanceNote + "\n";
+      }
     }
   }
   text += kCopperMassCaption + (": " + m_textCopperMass[panel]) + "\n";
@@ -195,17 +236,12 @@ void CVitkorDlg::ShowStale(Panel panel, bool stale) {
   }
 }
 
-void CVitkorDlg::OnEditChange(int id) {
+void CVitkorDlg::OnInputChange(int id) {
   for (const Panel panel : kAllPanels) {
-    const std::optional<PanelInputs>& pressed = m_pressedInputs[panel];
-    if (!pressed || !IsReadInput(panel, id)) {
-      continue;
+    if (m_pressed[panel] &&
+        (id == kExactDesignCheck || id == kInsulationList || IsReadInput(panel, id))) {
+      ShowStale(panel, !PressedInputsShown(panel));
     }
-    const std::span<const InputField> inputs = InputsOf(panel);
-    const bool changed = std::any_of(inputs.begin(), inputs.end(), [&](InputField field) {
-      return GetDlgItemText(InputControl(panel, field)) != (*pressed).*InputText(field);
-    });
-    ShowStale(panel, changed);
   }
 }
 

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRawFont>
 #include <QScreen>
+#include <QStyle>
 #include <map>
 
 #include "accessible_description.h"
@@ -32,7 +33,11 @@ namespace {
 // The dialog's window: turns Enter, Esc, the close box and painting into the dialog's messages.
 class DialogWindow : public QDialog {
  public:
-  explicit DialogWindow(CDialog& owner) : m_owner(owner) {}
+  DialogWindow(CDialog& owner, std::span<const ControlTemplate> controls)
+      : m_owner(owner), m_controls(controls) {}
+
+  // The template the controls were made from, which their accessible names come from.
+  std::span<const ControlTemplate> Controls() const { return m_controls; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
@@ -90,6 +95,7 @@ class DialogWindow : public QDialog {
 
  private:
   CDialog& m_owner;
+  std::span<const ControlTemplate> m_controls;
 };
 
 // Rounds a·b/c to the nearest integer, halves away from zero, as dialog-unit mapping does.
@@ -189,20 +195,29 @@ class EditInDialog : public QObject {
   QMenu*& m_pendingMenu;
 };
 
-// A field's accessible description: its unit, and before it the text of a result field, which a
-// screen reader would otherwise not read beside the field's name («2,250 мГн»); then what its
-// greyed text or its warning tint mean. A unit's text describes its field.
+// A field's accessible name and description, composed again whenever what they say changes: a
+// result's name holds its value and unit (a unit's text belongs to its field), an input's
+// description its unit; both then the tooltip.
 void DescribeField(QWidget* widget) {
   auto* described = qobject_cast<QWidget*>(widget->property("describedField").value<QObject*>());
   QWidget* field = described != nullptr ? described : widget;
-  const auto* unit = qobject_cast<QLabel*>(field->property("unitLabel").value<QObject*>());
+  const auto* window = dynamic_cast<const DialogWindow*>(field->window());
+  const QVariant index = field->property("templateIndex");
+  if (window == nullptr || !index.isValid()) {
+    return;
+  }
+  const auto* unitLabel = qobject_cast<QLabel*>(field->property("unitLabel").value<QObject*>());
+  const std::string unit = unitLabel != nullptr ? unitLabel->text().toStdString() : std::string();
   const auto* result = qobject_cast<QLabel*>(field);
-  const bool marked = field->property("warningMark").toBool();
-  field->setAccessibleDescription(QString::fromStdString(
-      AccessibleDescription(result != nullptr ? result->text().toStdString() : std::string(),
-                            unit != nullptr ? unit->text().toStdString() : std::string(),
-                            field->property("staleMark").toBool(),
-                            marked ? field->toolTip().toStdString() : std::string())));
+  const std::string name =
+      AccessibleName(window->Controls(), index.toUInt(),
+                     result != nullptr ? result->text().toStdString() : std::string(), unit,
+                     field->property("staleMark").toBool());
+  if (field->accessibleName().toStdString() != name) {
+    field->setAccessibleName(QString::fromStdString(name));
+  }
+  field->setAccessibleDescription(QString::fromStdString(AccessibleDescription(
+      result != nullptr ? std::string() : unit, field->toolTip().toStdString())));
 }
 
 // The marks as colours: a pale amber background for the warning, the toolkit's colour of
@@ -224,7 +239,9 @@ void PaintMarks(QWidget* widget, QPalette palette) {
   DescribeField(widget);
 }
 
-// Accessible names and descriptions: a field's unit becomes part of its description.
+// Accessible names and descriptions: a field's unit becomes part of its name or description. A
+// list is named with its label and the item it shows («Изоляция провода: эмаль, класс 1»), named
+// again when the choice changes.
 void NameForAssistiveTools(std::span<const ControlTemplate> controls,
                            const std::vector<QWidget*>& widgets) {
   for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -232,10 +249,23 @@ void NameForAssistiveTools(std::span<const ControlTemplate> controls,
     if (name.empty()) {
       continue;
     }
-    widgets[i]->setAccessibleName(QString::fromStdString(name));
     const ControlTemplate& control = controls[i];
+    const ControlRow row = RowOf(controls, i);
+    if (auto* list = qobject_cast<QComboBox*>(widgets[i]); list != nullptr) {
+      if (auto* label = qobject_cast<QLabel*>(widgets[i - 1]); label != nullptr) {
+        label->setBuddy(list);  // on Linux Qt names a list by its item: the label labels it
+      }
+      const auto nameList = [list, caption = QString::fromStdString(name)] {
+        list->setAccessibleName(caption + QStringLiteral(": ") + list->currentText());
+      };
+      nameList();
+      QObject::connect(list, &QComboBox::currentIndexChanged, list, nameList);
+      continue;
+    }
+    widgets[i]->setAccessibleName(QString::fromStdString(name));
     if (control.kind == ControlKind::Edit || control.kind == ControlKind::Result) {
-      if (const ControlRow row = RowOf(controls, i); row.unit != nullptr) {
+      widgets[i]->setProperty("templateIndex", static_cast<unsigned>(i));
+      if (row.unit != nullptr) {
         QWidget* unit = widgets[static_cast<std::size_t>(row.unit - controls.data())];
         widgets[i]->setProperty("unitLabel", QVariant::fromValue<QObject*>(unit));
         unit->setProperty("describedField", QVariant::fromValue<QObject*>(widgets[i]));
@@ -245,8 +275,27 @@ void NameForAssistiveTools(std::span<const ControlTemplate> controls,
   }
 }
 
-QLabel* MakeStatic(QWidget* parent, const char* text, Qt::Alignment alignment) {
-  auto* label = new QLabel(QString::fromUtf8(text), parent);
+// A result field: a text longer than the field shows its leading characters and an ellipsis
+// («24357595,…»), never a middle cut that reads as another number; the text itself stays whole.
+class ResultLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect room = contentsRect();
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, room.width());
+    style()->drawItemText(&painter, room, static_cast<int>(alignment()), palette(), isEnabled(),
+                          shown, foregroundRole());
+  }
+};
+
+QLabel* MakeStatic(QWidget* parent, const char* text, Qt::Alignment alignment,
+                   bool result = false) {
+  auto* label = result ? new ResultLabel(QString::fromUtf8(text), parent)
+                       : new QLabel(QString::fromUtf8(text), parent);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(alignment);
   label->setFocusPolicy(Qt::NoFocus);
@@ -307,7 +356,7 @@ CDialog::~CDialog() = default;
 
 bool CDialog::Create() {
   m_ended = false;
-  m_native->window = std::make_unique<DialogWindow>(*this);
+  m_native->window = std::make_unique<DialogWindow>(*this, m_template.controls);
   QDialog* const window = m_native->window.get();
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -395,6 +444,8 @@ void CDialog::Native::CreateControls(CDialog& owner, const DialogTemplate& dialo
         box->setFocusPolicy(Qt::StrongFocus);
         const int id = control.id;
         QObject::connect(box, &QCheckBox::clicked, parent, [&owner, id] { owner.OnCmdMsg(id); });
+        QObject::connect(box, &QCheckBox::toggled, parent,
+                         [&owner, id] { owner.OnInputChange(id); });
         widget = box;
         break;
       }
@@ -402,6 +453,9 @@ void CDialog::Native::CreateControls(CDialog& owner, const DialogTemplate& dialo
         auto* list = new QComboBox(parent);
         list->addItems(text.split(QLatin1Char('\n')));
         list->setFocusPolicy(Qt::StrongFocus);
+        const int id = control.id;
+        QObject::connect(list, &QComboBox::currentIndexChanged, parent,
+                         [&owner, id] { owner.OnInputChange(id); });
         widget = list;
         break;
       }
@@ -411,12 +465,12 @@ void CDialog::Native::CreateControls(CDialog& owner, const DialogTemplate& dialo
         edit->installEventFilter(editFilter);
         const int id = control.id;
         QObject::connect(edit, &QLineEdit::textChanged, parent,
-                         [&owner, id] { owner.OnEditChange(id); });
+                         [&owner, id] { owner.OnInputChange(id); });
         widget = edit;
         break;
       }
       case ControlKind::Result: {
-        QLabel* label = MakeStatic(parent, control.text, Qt::AlignCenter);
+        QLabel* label = MakeStatic(parent, control.text, Qt::AlignCenter, true);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(1);
         widget = label;
@@ -564,6 +618,11 @@ bool CDialog::HasStaleMark(int id) const {
   return widget != nullptr && widget->property("staleMark").toBool();
 }
 
+std::string CDialog::GetAccessibleName(int id) const {
+  const QWidget* widget = GetDlgItem(id);
+  return widget != nullptr ? widget->accessibleName().toStdString() : std::string();
+}
+
 std::string CDialog::GetAccessibleDescription(int id) const {
   const QWidget* widget = GetDlgItem(id);
   return widget != nullptr ? widget->accessibleDescription().toStdString() : std::string();
@@ -614,6 +673,16 @@ bool CDialog::ShowsWholeText(int id) const {
   }
   return QFontMetricsF(label->font()).horizontalAdvance(label->text()) <=
          label->contentsRect().width();
+}
+
+bool CDialog::IsDlgButtonChecked(int id) const {
+  const auto* box = qobject_cast<const QCheckBox*>(GetDlgItem(id));
+  return box != nullptr && box->isChecked();
+}
+
+int CDialog::GetCurSel(int id) const {
+  const auto* list = qobject_cast<const QComboBox*>(GetDlgItem(id));
+  return list != nullptr ? list->currentIndex() : -1;
 }
 
 int CDialog::GetFocusId() const {

@@ -125,10 +125,17 @@ class DescribedAccessible final : public IAccessible {
     return m_standard->get_accChild(child, dispatch);
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-    return m_standard->get_accValue(child, value);
+    return Text(child, m_texts.value, value, &IAccessible::get_accValue);
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-    return m_standard->get_accState(child, state);
+    const HRESULT standard = m_standard->get_accState(child, state);
+    if (!m_texts.state || !IsSelf(child) || state == nullptr) {
+      return standard;
+    }
+    const LONG own = SUCCEEDED(standard) && state->vt == VT_I4 ? state->lVal : 0;
+    state->vt = VT_I4;
+    state->lVal = own | m_texts.state();
+    return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
     return m_standard->get_accHelp(child, help);

@@ -15,6 +15,10 @@ struct AccessibleTexts {
   // Asked each time a client asks; empty texts leave the system's own answer.
   std::function<std::wstring()> name;
   std::function<std::wstring()> description;
+  // A list's value, the item it shows; empty for the system's own.
+  std::function<std::wstring()> value;
+  // STATE_SYSTEM_ flags added to the system's own state, such as a check box's tick.
+  std::function<LONG()> state;
   LONG role = 0;  // a ROLE_SYSTEM_ value; 0 for the system's own
 };
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "accessible_description.h"
 #include "dialog_template_memory.h"
@@ -245,6 +246,17 @@ class InkCanvas {
   return rect;
 }
 
+// A result too long for its field shows its leading characters and an ellipsis, never a middle
+// cut of a centred text that reads as another number; the window text stays whole.
+void EllipsisForResults(HWND dialog, const DialogTemplate& dialogTemplate) {
+  for (const ControlTemplate& control : dialogTemplate.controls) {
+    if (control.kind == ControlKind::Result) {
+      const HWND result = ::GetDlgItem(dialog, control.id);
+      SetWindowLongW(result, GWL_STYLE, GetWindowLongW(result, GWL_STYLE) | SS_ENDELLIPSIS);
+    }
+  }
+}
+
 void FillLists(HWND dialog, const DialogTemplate& dialogTemplate) {
   for (const ControlTemplate& control : dialogTemplate.controls) {
     if (control.kind != ControlKind::DropDownList) {
@@ -426,20 +438,39 @@ INT_PTR CDialog::Native::Handle(CDialog& owner, UINT message, WPARAM wParam, LPA
       }
       FitTexts(owner.m_template);
       FillLists(hwnd, owner.m_template);
+      EllipsisForResults(hwnd, owner.m_template);
       const bool focusFirstTabStop = owner.OnInitDialog();
       CentreOnWorkArea();
       return focusFirstTabStop ? TRUE : FALSE;
     }
-    case WM_COMMAND:
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam);
+      const auto control = reinterpret_cast<HWND>(lParam);
+      const std::size_t index = IndexOf(owner.m_template.controls, id);
+      const bool checkBox = index < owner.m_template.controls.size() &&
+                            owner.m_template.controls[index].kind == ControlKind::CheckBox;
       if (HIWORD(wParam) == BN_CLICKED) {
-        owner.OnCmdMsg(LOWORD(wParam));
+        if (checkBox) {
+          // The tick changed: screen readers hear the new state.
+          NotifyWinEvent(EVENT_OBJECT_STATECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+        }
+        owner.OnCmdMsg(id);
+        if (checkBox) {
+          owner.OnInputChange(id);
+        }
+        return TRUE;
+      }
+      if (HIWORD(wParam) == CBN_SELCHANGE) {
+        NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+        owner.OnInputChange(id);
         return TRUE;
       }
       if (HIWORD(wParam) == EN_CHANGE) {
-        owner.OnEditChange(LOWORD(wParam));
+        owner.OnInputChange(id);
         return TRUE;
       }
       return FALSE;
+    }
     case WM_PAINT:
       if (owner.FindEntry(Message::Paint, 0) == nullptr) {
         return FALSE;
@@ -521,6 +552,7 @@ LRESULT CALLBACK CDialog::Native::ControlProc(HWND control, UINT message, WPARAM
       const std::size_t index = found->second;
       const ControlTemplate& item = controls[index];
       const bool field = item.kind == ControlKind::Edit || item.kind == ControlKind::Result;
+      const int id = item.id;
       // The texts are asked for later, maybe after the dialog is gone.
       const auto alive = [control] {
         return IsWindow(control) ? reinterpret_cast<const CDialog*>(
@@ -528,17 +560,43 @@ LRESULT CALLBACK CDialog::Native::ControlProc(HWND control, UINT message, WPARAM
                                  : nullptr;
       };
       AccessibleTexts texts;
-      texts.name = [controls, index, alive] {
-        return alive() != nullptr ? Utf16FromUtf8(AccessibleName(controls, index)) : std::wstring();
+      texts.name = [controls, index, alive, id] {
+        const CDialog* live = alive();
+        if (live == nullptr) {
+          return std::wstring();
+        }
+        return Utf16FromUtf8(id != -1 ? live->GetAccessibleName(id)
+                                      : AccessibleName(controls, index));
       };
       if (field) {
-        texts.description = [alive, id = item.id] {
+        texts.description = [alive, id] {
           const CDialog* live = alive();
           return live != nullptr ? Utf16FromUtf8(live->GetAccessibleDescription(id))
                                  : std::wstring();
         };
       }
-      texts.role = item.kind == ControlKind::GroupBox ? ROLE_SYSTEM_GROUPING : 0;
+      switch (item.kind) {
+        case ControlKind::GroupBox:
+          texts.role = ROLE_SYSTEM_GROUPING;
+          break;
+        case ControlKind::CheckBox:
+          texts.role = ROLE_SYSTEM_CHECKBUTTON;
+          texts.state = [alive, id] {
+            const CDialog* live = alive();
+            return live != nullptr && live->IsDlgButtonChecked(id) ? LONG{STATE_SYSTEM_CHECKED}
+                                                                   : LONG{0};
+          };
+          break;
+        case ControlKind::DropDownList:
+          texts.role = ROLE_SYSTEM_COMBOBOX;
+          texts.value = [alive, id] {
+            const CDialog* live = alive();
+            return live != nullptr ? Utf16FromUtf8(live->GetDlgItemText(id)) : std::wstring();
+          };
+          break;
+        default:
+          break;
+      }
       if (const LRESULT answer =
               dialog.m_native->accessible.Answer(control, wParam, lParam, std::move(texts));
           answer != 0) {
@@ -673,6 +731,12 @@ void SetMark(std::set<int>& marks, HWND control, int id, bool marked) {
   }
 }
 
+// Screen readers that follow the control hear what it is now called or described as.
+void NotifyTextsChanged(HWND control) {
+  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+  NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+}
+
 }  // namespace
 
 void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
@@ -686,6 +750,11 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
     // Only a text that changes: each is a trip to wine's server, and an edit's answers its
     // change notice, so writing every control's text made up most of a press's time.
     SetWindowTextW(control, text.c_str());
+    if (ClassOf(control) == L"Static") {
+      // A result's name holds its text, a unit's text its field's.
+      NotifyTextsChanged(GetWindow(control, GW_HWNDPREV));
+      NotifyTextsChanged(control);
+    }
   }
 }
 
@@ -765,6 +834,7 @@ void CDialog::SetToolTip(int id, const std::string& text) {
     MapWindowPoints(nullptr, m_native->hwnd, reinterpret_cast<::POINT*>(&tool.rect), 2);
   }
   SendMessageW(m_native->toolTip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  NotifyTextsChanged(control);
 }
 
 void CDialog::SetWarningMark(int id, bool marked) {
@@ -777,28 +847,58 @@ bool CDialog::HasWarningMark(int id) const {
 
 void CDialog::SetStaleMark(int id, bool stale) {
   SetMark(m_native->staleMarks, GetDlgItem(id), id, stale);
+  NotifyTextsChanged(GetDlgItem(id));
 }
 
 bool CDialog::HasStaleMark(int id) const {
   return m_native->staleMarks.contains(id);
 }
 
-// Composed from the template's row of the control: its value where it is a result, its unit.
-std::string CDialog::GetAccessibleDescription(int id) const {
+namespace {
+
+// The unit text after control `index` of the template, as the dialog shows it now.
+std::string UnitOf(const CDialog& dialog, std::span<const ControlTemplate> controls,
+                   std::size_t index) {
+  const ControlRow row = RowOf(controls, index);
+  if (row.unit == nullptr) {
+    return {};
+  }
+  return row.unit->id != -1 ? dialog.GetDlgItemText(row.unit->id) : row.unit->text;
+}
+
+}  // namespace
+
+// Composed from the template's row of the control: a result's value and unit.
+std::string CDialog::GetAccessibleName(int id) const {
   const auto controls = m_template.controls;
   const std::size_t index = IndexOf(controls, id);
   const HWND control = GetDlgItem(id);
   if (index == controls.size() || control == nullptr) {
     return {};
   }
-  const ControlRow row = RowOf(controls, index);
-  std::string unit;
-  if (row.unit != nullptr) {
-    unit = row.unit->id != -1 ? GetDlgItemText(row.unit->id) : row.unit->text;
+  return AccessibleName(controls, index, WindowText(control), UnitOf(*this, controls, index),
+                        HasStaleMark(id));
+}
+
+std::string CDialog::GetAccessibleDescription(int id) const {
+  const auto controls = m_template.controls;
+  const std::size_t index = IndexOf(controls, id);
+  if (index == controls.size() || GetDlgItem(id) == nullptr) {
+    return {};
   }
-  return AccessibleDescription(
-      controls[index].kind == ControlKind::Result ? WindowText(control) : std::string(), unit,
-      HasStaleMark(id), HasWarningMark(id) ? GetToolTip(id) : std::string());
+  const bool result = controls[index].kind == ControlKind::Result;
+  return AccessibleDescription(result ? std::string() : UnitOf(*this, controls, index),
+                               GetToolTip(id));
+}
+
+bool CDialog::IsDlgButtonChecked(int id) const {
+  const HWND control = GetDlgItem(id);
+  return control != nullptr && SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+int CDialog::GetCurSel(int id) const {
+  const HWND control = GetDlgItem(id);
+  return control != nullptr ? static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0)) : -1;
 }
 
 void CDialog::GotoDlgCtrl(int id) {
@@ -850,15 +950,25 @@ int CDialog::GetFocusId() const {
   return id == -1 ? 0 : id;
 }
 
+// Windows ends the lines of clipboard text with CR LF.
 void CDialog::SetClipboardText(const std::string& text) {
-  const std::wstring wide = Utf16FromUtf8(text);
-  const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+  const std::wstring lines = Utf16FromUtf8(text);
+  std::vector<wchar_t> wide;
+  wide.reserve(lines.size() * 2 + 1);
+  for (const wchar_t c : lines) {
+    if (c == L'\n') {
+      wide.push_back(L'\r');
+    }
+    wide.push_back(c);
+  }
+  wide.push_back(L'\0');
+  const std::size_t bytes = wide.size() * sizeof(wchar_t);
   if (!OpenClipboard(m_native->hwnd)) {
     return;
   }
   EmptyClipboard();
   if (const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes); memory != nullptr) {
-    std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+    std::memcpy(GlobalLock(memory), wide.data(), bytes);
     GlobalUnlock(memory);
     if (SetClipboardData(CF_UNICODETEXT, memory) == nullptr) {
       GlobalFree(memory);
