@@ -2,7 +2,8 @@
 # vitkor-cli and LibreOffice Calc: a sheet of designs that LibreOffice saves as CSV in a Russian
 # locale is read by --batch as the same designs typed; our --csv, opened by LibreOffice with the
 # Russian import options and with comma, semicolon and tab all ticked, gives its cells back as
-# numbers. Shows what was saved and read back. Usage: cli_libreoffice.sh VITKOR-CLI
+# numbers and its texts (TABs and formula-like ones among them) as the same texts, one cell each.
+# Shows what was saved and read back. Usage: cli_libreoffice.sh VITKOR-CLI
 # Exit status 77 (skipped) without soffice (Debian's libreoffice-calc-nogui).
 set -euo pipefail
 cli=$1
@@ -75,7 +76,12 @@ echo "$from_sheet"
 # Our --csv opened with the Russian options, then with comma, semicolon and tab all ticked (as
 # LibreOffice's import dialog does by default), each saved as a flat ODF sheet to read back. A
 # line whose panel looks like a formula is refused, and its text must come back as text.
-printf '%s=2+3;1;1\n' "$typed" | "$cli" --batch --csv --reference >"$work/results.csv" || true
+# So must texts holding a TAB, or a formula after blanks or TABs: each in one cell, unevaluated,
+# with the rest of its row in place.
+{
+  printf '%s=2+3;1;1\n' "$typed"
+  printf '"x\t=1+2";1;1\n"\t=SUM(1;2)";1;1\n"  +3*2";1;1\n" \t@A1";1;1\n'
+} | "$cli" --batch --csv --reference >"$work/results.csv" || true
 echo "--- vitkor-cli --batch --csv --reference (results.csv):"
 cat "$work/results.csv"
 failed=0
@@ -86,20 +92,39 @@ for options in "59,34,76,1,,1049" "9/44/59,34,76,1,,1049"; do
   echo "--- opened with separators ${options%%,*} (ASCII codes), read back:"
   /usr/bin/python3 - "$work/results.csv" "$work/results.fods" <<'PY' || failed=1
 # Compares every cell LibreOffice read with the field we wrote: a field that reads as a number
-# with the decimal comma must come back as that number, every other as the same text.
+# with the decimal comma must come back as that number, every other as the same text, and no
+# cell is a formula.
 import csv, sys, xml.etree.ElementTree as ET
 T = "{urn:oasis:names:tc:opendocument:xmlns:table:1.0}"
 O = "{urn:oasis:names:tc:opendocument:xmlns:office:1.0}"
+X = "{urn:oasis:names:tc:opendocument:xmlns:text:1.0}"
+def inline(element):  # a paragraph's text, its TABs and runs of spaces included
+    text = element.text or ""
+    for child in element:
+        if child.tag == X + "tab":
+            text += "\t"
+        elif child.tag == X + "s":
+            text += " " * int(child.get(X + "c", "1"))
+        elif child.tag == X + "line-break":
+            text += "\n"
+        else:
+            text += inline(child)
+        text += child.tail or ""
+    return text
 written = list(csv.reader(open(sys.argv[1], encoding="utf-8-sig", newline=""), delimiter=";"))
 read = []
+formulas = 0
 for row in ET.parse(sys.argv[2]).iter(T + "table-row"):
     cells = []
     for cell in row.findall(T + "table-cell"):
         count = min(int(cell.get(T + "number-columns-repeated", "1")), 64)
+        if cell.get(T + "formula") is not None:
+            print(f"  a formula: {cell.get(T + 'formula')}")
+            formulas += 1
         if cell.get(O + "value-type") == "float":
             value = float(cell.get(O + "value"))
         else:
-            value = "\n".join(p.strip() for p in cell.itertext() if p.strip())
+            value = "\n".join(inline(p) for p in cell.findall(X + "p"))
         cells += [value] * count
     if any(c != "" for c in cells):
         read.append(cells)
@@ -119,7 +144,7 @@ for r, fields in enumerate(written):
                  ("panel", "inductance", "unit", "turns", "resistance", "inductance_uh")}
         print("  ", shown)
 print(f"  {len(written)} rows, {sum(map(len, written))} cells, {bad} read otherwise")
-sys.exit(1 if bad else 0)
+sys.exit(1 if bad or formulas else 0)
 PY
 done
 [ "$failed" -eq 0 ] || { echo "FAIL: LibreOffice read cells of our --csv otherwise"; exit 1; }

@@ -199,20 +199,40 @@ TEST(CliTest, CsvNumbersInAFixedUnit) {
   EXPECT_NE(lines[3].find(";100;\"0,5\";10;\"0,5\";\"107,143\";"), std::string::npos) << lines[3];
 }
 
-// A field that a spreadsheet would take for a formula gets a leading "'"; numbers stay as they
-// are, a negative one included.
+// A field that a spreadsheet would take for a formula gets a leading "'", also after leading
+// blanks and TABs; numbers stay as they are, a negative one included. A field holding a TAB or
+// any other control character is quoted, so that no import splits it.
 TEST(CliTest, CsvFieldsAreNeverFormulas) {
-  const CliRun run = RunCommand({"--batch", "--csv"},
-                                "=HYPERLINK(\"http://x\");1;1\n"
-                                "+2+3;1;1\n"
-                                "@SUM(A1);1;1\n"
-                                "round;-3;1;29,98;15\n"
-                                "round;-x;1;29,98;15\n");
-  EXPECT_NE(run.out.find("\r\n\"'=HYPERLINK(\"\"http://x\"\")\";"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("\r\n'+2+3;"), std::string::npos);
-  EXPECT_NE(run.out.find("\r\n'@SUM(A1);"), std::string::npos);
-  EXPECT_NE(run.out.find("\r\nround;-3;1;"), std::string::npos);
-  EXPECT_NE(run.out.find("\r\nround;'-x;1;"), std::string::npos);
+  struct Case {
+    const char* line;  // a batch line whose panel field is written back as typed
+    const char* row;   // how its row starts
+  };
+  const Case cases[] = {
+      {"=HYPERLINK(\"http://x\");1;1", "\"'=HYPERLINK(\"\"http://x\"\")\";"},
+      {"+2+3;1;1", "'+2+3;"},
+      {"@SUM(A1);1;1", "'@SUM(A1);"},
+      {"-x;1;1", "'-x;"},
+      {"\"  =1+2\";1;1", "'  =1+2;"},
+      {"\"x\t=1+2\";1;1", "\"x\t=1+2\";"},
+      {"\"\t=1+2\";1;1", "\"'\t=1+2\";"},
+      {"\" \t@SUM(A1)\";1;1", "\"' \t@SUM(A1)\";"},
+      {"\"a\x01"
+       "b\";1;1",
+       "\"a\x01"
+       "b\";"},
+      {"\"a\x7F"
+       "b\";1;1",
+       "\"a\x7F"
+       "b\";"},
+      {"-3;1;1", "-3;"},
+      {"round;-3;1;29,98;15", "round;-3;1;"},
+      {"round;-x;1;29,98;15", "round;'-x;1;"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCommand({"--batch", "--csv"}, std::string(c.line) + "\n");
+    const std::size_t row = run.out.find("\r\n") + 2;
+    EXPECT_EQ(run.out.substr(row, std::string_view(c.row).size()), c.row) << c.line;
+  }
 }
 
 // A text the reading rule did not read whole is named on standard error; the results and
