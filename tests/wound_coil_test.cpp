@@ -346,6 +346,11 @@ TEST(FastSumTest, AgreesWithTheFullSumOnATableOfCoils) {
       {"axial offsets short of the halves' last layer offset", {Round, 1, 60, 72, 1}, 100},
       {"axial offsets reaching the halves' last layer offset", {Square, 1, 60, 74, 1}, 100},
       {"axial offsets beyond the halves' last layer offset", {Round, 1, 60, 76, 1}, 100},
+      // Insulated wire: the copper, not the pitch, in the turns' own terms and the far series'
+      // section terms.
+      {"grade 2 enamel, round", {Round, 1.094, 10, 40, 1}, 60},
+      {"grade 2 enamel, square", {Square, 0.566, 5, 100, 0.5}, 80},
+      {"thick insulation far from the axis", {Round, 2, 400, 30, 0.5}, 120},
   };
   for (const Placement& c : cases) {
     const double full = FullSum(c.winding, c.layers);
