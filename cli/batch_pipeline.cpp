@@ -19,6 +19,7 @@
 #include "batch_process.h"
 #include "batch_reader.h"
 #include "cli_app.h"
+#include "sheet_file.h"
 
 namespace vitkor {
 namespace {
@@ -222,6 +223,15 @@ void Pipeline::Press(Slot& slot) const {
   }
   slot.refused = report.Refused();
   slot.out = m_table ? m_table->Row(report) : JsonLine(report, m_settings.report);
+  if (m_settings.sheetFolder && !report.Refused()) {
+    try {
+      WriteSheetFile(BatchSheetPath(*m_settings.sheetFolder, slot.number), report,
+                     m_settings.report, m_settings.pressOptions, m_engine);
+    } catch (const SheetFileError& error) {
+      slot.err += "строка " + std::to_string(slot.number) + ": " + error.what() + '\n';
+      slot.refused = true;
+    }
+  }
 }
 
 void Pipeline::Work(unsigned worker) {

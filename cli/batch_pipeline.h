@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "coil_engine.h"
 #include "design_report.h"
@@ -37,6 +39,10 @@ struct BatchSettings {
   ReportOptions report;
   bool csv = false;
   unsigned jobs = 1;
+  // --sheet: the folder of the accepted lines' winding sheets, and the options that repeat a
+  // press, which each sheet names.
+  std::optional<std::string> sheetFolder = std::nullopt;
+  std::vector<std::string> pressOptions = {};
 };
 
 // A line that no thread could press for want of memory; `what()` names the line.

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <filesystem>
 #include <functional>
 #include <istream>
 #include <new>
@@ -24,6 +25,7 @@
 #include "design_report.h"
 #include "input_hints.h"
 #include "number_text.h"
+#include "sheet_file.h"
 #include "usage.h"
 
 namespace vitkor {
@@ -43,6 +45,8 @@ struct CliOptions {
   ReportOptions report;
   std::optional<unsigned> jobs;  // given with --jobs
   std::vector<std::string> positional;
+  std::optional<std::string> sheet;       // --sheet: the file, or with --batch the folder
+  std::vector<std::string> pressOptions;  // the options that change a press, as typed
 };
 
 // Throws when the stream has failed: a write that did not reach standard output.
@@ -71,12 +75,12 @@ class RussianHelp : public CLI::Formatter {
   }
 };
 
-constexpr std::array<std::string_view, 10> kOptionNames = {
-    "--json", "--csv",        "--batch", "--reference", "--exact",
-    "--jobs", "--insulation", "--help",  "--version",   "--outer-diameter"};
+constexpr std::array<std::string_view, 11> kOptionNames = {
+    "--json",  "--csv",        "--batch", "--reference", "--exact",         "--jobs",
+    "--sheet", "--insulation", "--help",  "--version",   "--outer-diameter"};
 
 // The options followed by a value.
-constexpr std::array<std::string_view, 3> kValueOptions = {"--jobs", "--insulation",
+constexpr std::array<std::string_view, 4> kValueOptions = {"--jobs", "--sheet", "--insulation",
                                                            "--outer-diameter"};
 
 // --insulation's values, by the insulation they name.
@@ -158,6 +162,7 @@ std::variant<CliOptions, int> ParseCommandLine(const std::vector<std::string>& a
   std::string jobs;
   std::string insulation;
   std::string outerDiameter;
+  std::string sheet;
   app.add_flag("--json", options.json);
   app.add_flag("--csv", options.csv);
   app.add_flag("--batch", options.batch);
@@ -166,6 +171,7 @@ std::variant<CliOptions, int> ParseCommandLine(const std::vector<std::string>& a
   app.add_option("--jobs", jobs);
   app.add_option("--insulation", insulation);
   app.add_option("--outer-diameter", outerDiameter);
+  app.add_option("--sheet", sheet);
   app.add_option("texts", options.positional);
   app.set_version_flag("--version", std::string(PROJECT_VERSION));
   try {
@@ -186,6 +192,18 @@ std::variant<CliOptions, int> ParseCommandLine(const std::vector<std::string>& a
     throw UsageError{"параметры командной строки не разобраны"};
   }
   options.report.evaluation = exact ? Evaluation::AsWound : Evaluation::Model;
+  if (app.count("--sheet") > 0) {
+    options.sheet = sheet;
+  }
+  if (exact) {
+    options.pressOptions.emplace_back("--exact");
+  }
+  if (app.count("--insulation") > 0) {
+    options.pressOptions.insert(options.pressOptions.end(), {"--insulation", insulation});
+  }
+  if (app.count("--outer-diameter") > 0) {
+    options.pressOptions.insert(options.pressOptions.end(), {"--outer-diameter", outerDiameter});
+  }
   if (app.count("--jobs") > 0) {
     options.jobs = ParseJobs(jobs);
   }
@@ -212,6 +230,15 @@ void CheckCombination(const CliOptions& options) {
   }
   if (options.jobs && !options.batch) {
     throw UsageError{"--jobs задается только вместе с --batch"};
+  }
+  if (options.sheet && !options.batch) {
+    if (const std::optional<std::string> problem = SheetPathProblem(*options.sheet)) {
+      throw UsageError{*problem};
+    }
+  }
+  if (options.sheet && options.batch && !std::filesystem::is_directory(*options.sheet)) {
+    throw UsageError{"--sheet с --batch: папка для карт намотки «" + *options.sheet +
+                     "» не найдена"};
   }
   if (options.batch && (!options.positional.empty() || options.json)) {
     throw UsageError{
@@ -295,6 +322,9 @@ int RunOne(const CoilEngine& engine, const CliOptions& options, std::ostream& ou
     err << report.error << '\n';
     return kExitRefused;
   }
+  if (options.sheet) {
+    WriteSheetFile(*options.sheet, report, options.report, options.pressOptions, engine);
+  }
   return kExitOk;
 }
 
@@ -306,7 +336,9 @@ int RunBatchOf(const CoilEngine& engine, const CliOptions& options, std::istream
       .report = options.report,
       .csv = options.csv,
       .jobs = options.jobs.value_or(std::clamp(
-          processors != 0 ? processors : std::thread::hardware_concurrency(), 1u, kMostJobs))};
+          processors != 0 ? processors : std::thread::hardware_concurrency(), 1u, kMostJobs)),
+      .sheetFolder = options.sheet,
+      .pressOptions = options.pressOptions};
   return RunBatch(engine, settings, in, out, err);
 }
 
@@ -342,6 +374,9 @@ int RunCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (error.stream == StreamError::Stream::Output && afterFailedWrite) {
       afterFailedWrite(batchOut.BytesCommitted());
     }
+    err << "vitkor-cli: " << error.what() << '\n';
+    return kExitIoError;
+  } catch (const SheetFileError& error) {
     err << "vitkor-cli: " << error.what() << '\n';
     return kExitIoError;
   } catch (const OutOfMemory& error) {

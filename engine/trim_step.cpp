@@ -9,6 +9,7 @@
 #include "number_text.h"
 #include "result_format.h"
 #include "turn_pairs.h"
+#include "winding_placement.h"
 #include "work_record.h"
 
 namespace vitkor {
@@ -94,10 +95,6 @@ constexpr const char* kMinus = "\u2212";  // a true minus sign, as a person read
 
 }  // namespace
 
-Winding WindingOf(const FoundCoil& coil) {
-  return {coil.shape, coil.wireDiameter, coil.innerSize, coil.turnsPerLayer, coil.copperDiameter};
-}
-
 TrimStep SummedTrimStep(const Winding& winding, const WindingLayout& layout) {
   return {.more = TurnIncrement(winding, layout, NextTurn(layout)),
           .less = TurnIncrement(winding, WithoutLastTurn(layout), LastTurn(layout)),
@@ -117,10 +114,13 @@ std::optional<TrimStep> PressTrimStep(const PressResult& result, const Coefficie
     return std::nullopt;
   }
   const FoundCoil& coil = *result.coil;
-  const bool summed = result.modelInductance.has_value() && coil.turnsPerLayer > 0 &&
-                      2.0 * coil.turns <= kTrimSumPairs;
+  const std::optional<PlacedWinding> placed =
+      result.modelInductance && 2.0 * coil.turns <= kTrimSumPairs
+          ? PlaceWinding(coil.shape, coil.wireDiameter, coil.copperDiameter, coil.innerSize,
+                         coil.meanSize, coil.turnsPerLayer, coil.layers)
+          : std::nullopt;
   const TrimStep step =
-      summed ? SummedTrimStep(WindingOf(coil), LayoutOf(coil)) : ModelTrimStep(coil, tables);
+      placed ? SummedTrimStep(placed->winding, LayoutOf(coil)) : ModelTrimStep(coil, tables);
   return Sound(step) ? std::optional(step) : std::nullopt;
 }
 
@@ -132,11 +132,8 @@ std::string TrimStepText(const TrimStep& step) {
   const std::string more = StepIn(step.more, unit);
   const std::string less = StepIn(step.less, unit);
   const std::string basis = step.basis == TrimBasis::Turns ? " (по виткам)" : " (по модели)";
-  if (more == less) {
-    return "±1 виток: ±" + more + " " + unit + basis;
-  }
-  return "+1 виток: +" + more + " " + unit + ", " + kMinus + "1 виток: " + kMinus + less + " " +
-         unit + basis;
+  const std::string change = more == less ? "±" + more : "+" + more + " / " + kMinus + less;
+  return "±1 виток: " + change + " " + unit + basis;
 }
 
 }  // namespace vitkor

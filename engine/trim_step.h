@@ -27,9 +27,6 @@ struct TrimStep {
   TrimBasis basis = TrimBasis::Model;
 };
 
-// The winding of a found coil as the sum over the turns places it.
-Winding WindingOf(const FoundCoil& coil);
-
 // The steps summed over the turns of `layout` wound as `winding`, which must hold at least one
 // turn.
 TrimStep SummedTrimStep(const Winding& winding, const WindingLayout& layout);
@@ -47,8 +44,7 @@ inline constexpr double kTrimSumPairs = 2e7;
 std::optional<TrimStep> PressTrimStep(const PressResult& result, const CoefficientTables& tables);
 
 // «±1 виток: ±20,1 мкГн (по виткам)», three significant digits in the unit of the inductance
-// rule; where the two steps read differently, «+1 виток: +20,1 мкГн, −1 виток: −20,0 мкГн (по
-// модели)».
+// rule; where the two steps read differently, «±1 виток: +20,1 / −20,0 мкГн (по модели)».
 std::string TrimStepText(const TrimStep& step);
 
 }  // namespace vitkor

@@ -9,6 +9,7 @@
 #include "coil_engine.h"
 #include "trim_step.h"
 #include "turn_pairs.h"
+#include "winding_placement.h"
 #include "winding_text.h"
 
 namespace vitkor {
@@ -186,7 +187,11 @@ TEST(TrimStep, AnExactPressStepsByItsTurnsAModelPressByTheModel) {
     const std::optional<TrimStep> summed = PressTrimStep(exact, engine.Tables());
     ASSERT_TRUE(summed);
     EXPECT_EQ(summed->basis, TrimBasis::Turns);
-    const Winding winding = WindingOf(coil);
+    const Winding winding =
+        PlaceWinding(coil.shape, coil.wireDiameter, coil.copperDiameter, coil.innerSize,
+                     coil.meanSize, coil.turnsPerLayer, coil.layers)
+            .value()
+            .winding;
     const double more = PairwiseHenries(winding, FirstPlaces(coil.turns + 1, coil.turnsPerLayer));
     const double less = PairwiseHenries(winding, FirstPlaces(coil.turns - 1, coil.turnsPerLayer));
     EXPECT_NEAR(summed->more, more - coil.inductance, 1e-9 * coil.inductance);
@@ -212,13 +217,11 @@ TEST(TrimStep, TextsInThreeDigitsAndTheirBasis) {
   };
   const Case cases[] = {
       {{12e-6, 12.004e-6, TrimBasis::Turns}, "±1 виток: ±12,0 мкГн (по виткам)"},
-      {{20.14e-6, 19.96e-6, TrimBasis::Model},
-       "+1 виток: +20,1 мкГн, −1 виток: −20,0 мкГн (по модели)"},
+      {{20.14e-6, 19.96e-6, TrimBasis::Model}, "±1 виток: +20,1 / −20,0 мкГн (по модели)"},
       {{1.2341e-3, 1.2339e-3, TrimBasis::Model}, "±1 виток: ±1,23 мГн (по модели)"},
       {{99.96e-6, 99.97e-6, TrimBasis::Turns}, "±1 виток: ±100 мкГн (по виткам)"},
       {{1.0004e-3, 0.9999e-3, TrimBasis::Turns}, "±1 виток: ±1,00 мГн (по виткам)"},
-      {{1.006e-3, 0.9949e-3, TrimBasis::Turns},
-       "+1 виток: +1,01 мГн, −1 виток: −0,995 мГн (по виткам)"},
+      {{1.006e-3, 0.9949e-3, TrimBasis::Turns}, "±1 виток: +1,01 / −0,995 мГн (по виткам)"},
       {{0.5e-9, 0.5e-9, TrimBasis::Model}, "±1 виток: ±0,000500 мкГн (по модели)"},
       {{2.5, 2.5, TrimBasis::Model}, "±1 виток: ±2,50 Гн (по модели)"},
   };
