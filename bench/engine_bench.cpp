@@ -1,10 +1,8 @@
-// Speed of presses, search steps, evaluators, worst cases, references over the turns, batches.
+// Speed of presses, search steps, evaluators, worst cases and references over the turns.
 #include <benchmark/benchmark.h>
 
-#include <sstream>
 #include <string>
 
-#include "cli_app.h"
 #include "coil_engine.h"
 #include "coil_evaluators.h"
 #include "wound_coil.h"
@@ -106,25 +104,6 @@ void BM_CalcSquareCoil(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalcSquareCoil);
-
-// vitkor-cli --batch over a mix of all four panels, measured in designs per second.
-void BM_CliBatch(benchmark::State& state) {
-  const int lines = static_cast<int>(state.range(0));
-  std::ostringstream input;
-  const char* mix[] = {"round-optimal\t2250\t1\n", "round\t2250\t1\t29,98\t15\n",
-                       "square\t2250\t1\t29,03\t15\n", "square-optimal\t2250\t1\n"};
-  for (int i = 0; i < lines; ++i) {
-    input << mix[i % 4];
-  }
-  for (auto _ : state) {
-    std::istringstream in(input.str());
-    std::ostringstream out;
-    std::ostringstream err;
-    benchmark::DoNotOptimize(RunCli({"--batch"}, in, out, err));
-  }
-  state.SetItemsProcessed(state.iterations() * lines);
-}
-BENCHMARK(BM_CliBatch)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vitkor

@@ -1,12 +1,9 @@
-// Speed of exact presses (designed by the coil as wound), of plain references, and of exact
-// batches on 1 and 16 threads.
+// Speed of exact presses (designed by the coil as wound) and of plain references.
 #include <benchmark/benchmark.h>
 
 #include <iterator>
-#include <sstream>
 #include <string>
 
-#include "cli_app.h"
 #include "coil_engine.h"
 #include "wound_coil.h"
 
@@ -115,31 +112,6 @@ void BM_PlainReference(benchmark::State& state) {
 BENCHMARK(BM_PlainReference)
     ->DenseRange(0, std::size(kReferenceCases) - 1)
     ->Unit(benchmark::kMillisecond);
-
-// vitkor-cli --batch --exact over the four panels' default designs, designs per second.
-void BM_CliExactBatch(benchmark::State& state) {
-  const std::string jobs = std::to_string(state.range(0));
-  constexpr int kLines = 400;
-  std::ostringstream input;
-  const char* mix[] = {"round-optimal\t2250\t1\n", "round\t2250\t1\t29,98\t15\n",
-                       "square\t2250\t1\t29,03\t15\n", "square-optimal\t2250\t1\n"};
-  for (int i = 0; i < kLines; ++i) {
-    input << mix[i % 4];
-  }
-  for (auto _ : state) {
-    std::istringstream in(input.str());
-    std::ostringstream out;
-    std::ostringstream err;
-    benchmark::DoNotOptimize(RunCli({"--batch", "--exact", "--jobs", jobs}, in, out, err));
-  }
-  state.SetItemsProcessed(state.iterations() * kLines);
-}
-BENCHMARK(BM_CliExactBatch)
-    ->Arg(1)
-    ->Arg(16)
-    ->ArgName("jobs")
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
 
 }  // namespace
 }  // namespace vitkor

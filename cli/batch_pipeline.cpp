@@ -28,7 +28,7 @@ namespace {
 constexpr std::size_t kMostFields = 5;
 // Lines in flight (read and not yet written), per worker: enough that no worker waits for
 // another's slow line, few enough that memory does not grow with the input.
-constexpr std::size_t kWindowLinesPerJob = 256;
+constexpr std::size_t kWindowLinesPerJob = 1024;
 // The input's text in flight, so that a window of huge lines stays within a few tens of MB (one
 // line is taken whatever its size).
 constexpr std::size_t kMostBytesInFlight = std::size_t{32} << 20;
