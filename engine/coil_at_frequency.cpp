@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <numbers>
 
-#include "gmres.h"
 #include "ring_fields.h"
 #include "round_wire_response.h"
+#include "shifted_krylov.h"
 #include "winding_capacitance.h"
 #include "wound_coil.h"
 
@@ -21,8 +21,7 @@ constexpr double kMu0 = 4e-7 * kPi;
 constexpr double kCopperResistivity = 1.75e-8;  // Ω·m: the program's copper, 0,0175 Ω·mm²/m
 // The coupled fields are solved to this relative residual; the loss follows to its square.
 constexpr double kFieldTolerance = 1e-7;
-constexpr int kGmresRestart = 40;
-constexpr int kGmresProducts = 400;
+constexpr int kKrylovBasis = 400;
 
 constexpr const char* kThickWireNote =
     "оценка: провод толще четырех глубин скин-слоя на этой частоте";
@@ -50,9 +49,12 @@ double CopperSkinDepth(double hertz) {
 struct WindingAtFrequency::Fields {
   std::int32_t n = 0;
   std::int32_t m = 0;
-  double copperRadius = 0;              // m
-  std::vector<double> turnLength;       // per layer, m
-  std::vector<MeridianField> ownField;  // per turn: the winding's current's field, A/m per A
+  double copperRadius = 0;         // m
+  std::vector<double> turnLength;  // per layer, m
+  // per section of the turns (one for round turns, several along a square's side): the field of
+  // the winding's current at each turn (A/m per A), and the section's share of the turn's length
+  std::vector<std::vector<MeridianField>> sectionField;
+  std::vector<double> sectionWeight;
   std::vector<std::array<double, 4>> coupling;
   // Σ over the turns of length·|f|², f the r²·cos 2θ part of the other turns' field at a turn's
   // section (A = μ0·f·r²·cos 2θ, f per A, by their straight line currents): its quadrupole drive
@@ -67,9 +69,12 @@ struct WindingAtFrequency::Fields {
            static_cast<std::size_t>(offset + n - 1);
   }
 
-  // out = x − α·K·x, K the field at each turn of the dipoles of all the others; x the (radial,
-  // axial) field pairs of the turns, α the dipoles' polarizability (m²).
-  void Apply(const ComplexVector& x, std::complex<double> alpha, ComplexVector& out) const {
+  // per section: the fields' Krylov basis, grown as frequencies need it
+  std::vector<std::unique_ptr<ShiftedKrylov>> sectionSolver;
+
+  // out = K·x, K the field at each turn of the dipoles of all the others (per unit dipole
+  // moment); x the (radial, axial) pairs of the turns.
+  void Apply(const ComplexVector& x, ComplexVector& out) const {
     const auto N = static_cast<std::size_t>(n);
     for (std::int32_t k = 0; k < m; ++k) {
       for (std::int32_t t = 0; t < n; ++t) {
@@ -85,8 +90,8 @@ struct WindingAtFrequency::Fields {
           }
         }
         const std::size_t i = 2 * (static_cast<std::size_t>(k) * N + static_cast<std::size_t>(t));
-        out[i] = x[i] - alpha * hr;
-        out[i + 1] = x[i + 1] - alpha * hz;
+        out[i] = hr;
+        out[i + 1] = hz;
       }
     }
   }
@@ -94,30 +99,61 @@ struct WindingAtFrequency::Fields {
 
 namespace {
 
-// The round winding's fields: rings of the turns' radii; a turn's own field at its section is the
-// uniform part of its ring's field there, (ln(8r/a) − 3/4)/(4πr) (the mean over a section carrying
-// a uniform current, from the ring's self-inductance), axial.
-void SumRoundFields(const WoundTurns& turns, std::vector<double>& radius,
-                    std::vector<MeridianField>& ownField,
-                    std::vector<std::array<double, 4>>& coupling,
-                    const WindingAtFrequency::Fields& layout) {
-  const std::int32_t n = layout.n;
-  const std::int32_t m = layout.m;
+// Gauss–Legendre nodes and weights on (0, 1) of the half side from its middle to a corner: the
+// sections of a square coil's side where the fields are summed.
+constexpr std::array<double, 8> kSideNodes = {
+    0.0198550717512319, 0.1016667612931866, 0.2372337950418355, 0.4082826787521751,
+    0.5917173212478249, 0.7627662049581645, 0.8983332387068134, 0.9801449282487681};
+constexpr std::array<double, 8> kSideWeights = {
+    0.0506142681451881, 0.1111905172266872, 0.1568533229389436, 0.1813418916891810,
+    0.1813418916891810, 0.1568533229389436, 0.1111905172266872, 0.0506142681451881};
+
+// The field at every turn of a table of the fields of one source turn at one target turn, per
+// layer pair (k, l) and axial offset Δ: Σ over the source layer's turns of table[k, l, t − s], by
+// running sums over the offsets.
+std::vector<MeridianField> SumOverSources(const std::vector<MeridianField>& table,
+                                          const WindingAtFrequency::Fields& layout) {
+  const auto N = static_cast<std::size_t>(layout.n);
+  std::vector<MeridianField> sums(static_cast<std::size_t>(layout.m) * N);
+  std::vector<MeridianField> prefix(layout.Offsets() + 1);
+  for (std::int32_t k = 0; k < layout.m; ++k) {
+    for (std::int32_t l = 0; l < layout.m; ++l) {
+      const std::size_t first = layout.CouplingIndex(k, l, 1 - layout.n);
+      for (std::size_t o = 0; o < layout.Offsets(); ++o) {
+        prefix[o + 1] = {prefix[o].radial + table[first + o].radial,
+                         prefix[o].axial + table[first + o].axial};
+      }
+      for (std::size_t t = 0; t < N; ++t) {
+        // offsets t − (n − 1) … t, at positions t … t + n − 1 of the offset range
+        MeridianField& sum = sums[static_cast<std::size_t>(k) * N + t];
+        sum.radial += prefix[t + N].radial - prefix[t].radial;
+        sum.axial += prefix[t + N].axial - prefix[t].axial;
+      }
+    }
+  }
+  return sums;
+}
+
+// The round winding: rings of the turns' radii, one section for the whole turn. A turn's own
+// field at its section is the uniform part of its ring's field there, (ln(8r/a) − 3/4)/(4πr)
+// (the mean over a section carrying a uniform current, from the ring's self-inductance), axial.
+// The dipoles' coupling is that of dipole rings.
+void SumRoundFields(const WoundTurns& turns, const std::vector<double>& radius,
+                    WindingAtFrequency::Fields& f) {
   const double pitch = turns.pitch * 1e-3;
-  const double a = layout.copperRadius;
+  const double a = f.copperRadius;
   const double step = a * 1e-4;
-  std::vector<MeridianField> ring(static_cast<std::size_t>(m) * static_cast<std::size_t>(m) *
-                                  layout.Offsets());
-  for (std::int32_t k = 0; k < m; ++k) {
-    for (std::int32_t l = 0; l < m; ++l) {
-      for (std::int32_t d = 0; d < n; ++d) {
+  std::vector<MeridianField> ring(f.coupling.size());
+  for (std::int32_t k = 0; k < f.m; ++k) {
+    for (std::int32_t l = 0; l < f.m; ++l) {
+      for (std::int32_t d = 0; d < f.n; ++d) {
         const double zeta = d * pitch;
-        const std::size_t up = layout.CouplingIndex(k, l, d);
-        const std::size_t down = layout.CouplingIndex(k, l, -d);
+        const std::size_t up = f.CouplingIndex(k, l, d);
+        const std::size_t down = f.CouplingIndex(k, l, -d);
         if (k == l && d == 0) {
           const double r = radius[static_cast<std::size_t>(k)];
           ring[up] = {0, (std::log(8 * r / a) - 0.75) / (4 * kPi * r)};
-          coupling[up] = {0, 0, 0, 0};
+          f.coupling[up] = {0, 0, 0, 0};
           continue;
         }
         const double rs = radius[static_cast<std::size_t>(l)];
@@ -126,30 +162,84 @@ void SumRoundFields(const WoundTurns& turns, std::vector<double>& radius,
         ring[down] = {-ring[up].radial, ring[up].axial};
         const MeridianField fromRadial = DipoleRingField(rs, rt, zeta, 1, 0, step);
         const MeridianField fromAxial = DipoleRingField(rs, rt, zeta, 0, 1, step);
-        coupling[up] = {fromRadial.radial, fromAxial.radial, fromRadial.axial, fromAxial.axial};
+        f.coupling[up] = {fromRadial.radial, fromAxial.radial, fromRadial.axial, fromAxial.axial};
         // mirrored in z: radial fields and axial dipoles change sign
-        coupling[down] = {fromRadial.radial, -fromAxial.radial, -fromRadial.axial, fromAxial.axial};
+        f.coupling[down] = {fromRadial.radial, -fromAxial.radial, -fromRadial.axial,
+                            fromAxial.axial};
       }
     }
   }
-  const auto N = static_cast<std::size_t>(n);
-  ownField.assign(static_cast<std::size_t>(m) * N, {});
-  for (std::int32_t k = 0; k < m; ++k) {
-    for (std::int32_t l = 0; l < m; ++l) {
-      // the sum over the source layer's turns of ring[k, l, t − s]: a running sum over offsets
-      std::vector<MeridianField> prefix(layout.Offsets() + 1);
-      for (std::size_t o = 0; o < layout.Offsets(); ++o) {
-        const MeridianField& f = ring[layout.CouplingIndex(k, l, 0) - N + 1 + o];
-        prefix[o + 1] = {prefix[o].radial + f.radial, prefix[o].axial + f.axial};
+  f.sectionField.push_back(SumOverSources(ring, f));
+  f.sectionWeight.push_back(1);
+}
+
+// H (A/m per A) at p of a straight filament from a to b: (A × B)·(1/|A| + 1/|B|)/(4π·(|A||B| +
+// A·B)), A = a − p, B = b − p.
+std::array<double, 3> SegmentField(const std::array<double, 3>& from,
+                                   const std::array<double, 3>& to,
+                                   const std::array<double, 3>& at) {
+  const std::array<double, 3> u = {from[0] - at[0], from[1] - at[1], from[2] - at[2]};
+  const std::array<double, 3> v = {to[0] - at[0], to[1] - at[1], to[2] - at[2]};
+  const double lu = std::sqrt(u[0] * u[0] + u[1] * u[1] + u[2] * u[2]);
+  const double lv = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+  const double scale =
+      (1 / lu + 1 / lv) / (4 * kPi * (lu * lv + u[0] * v[0] + u[1] * v[1] + u[2] * v[2]));
+  return {scale * (u[1] * v[2] - u[2] * v[1]), scale * (u[2] * v[0] - u[0] * v[2]),
+          scale * (u[0] * v[1] - u[1] * v[0])};
+}
+
+// The square winding: each turn a square loop of its layer's half-side h in the plane of its axial
+// place, the current along +y on the side x = +h. The fields are summed at sections of that side,
+// y = σ·h at the nodes σ of the half side (every side and half alike by symmetry); the components
+// across the wire are x (outward, "radial") and z. A turn's own side is left out of its own field
+// (it circulates around the section), its other three sides count. The dipoles and their coupling
+// are those of straight line dipoles in the section.
+void SumSquareFields(const WoundTurns& turns, const std::vector<double>& halfSide,
+                     WindingAtFrequency::Fields& f) {
+  const double pitch = turns.pitch * 1e-3;
+  std::vector<MeridianField> table(f.coupling.size());
+  for (std::size_t q = 0; q < kSideNodes.size(); ++q) {
+    for (std::int32_t k = 0; k < f.m; ++k) {
+      const double hk = halfSide[static_cast<std::size_t>(k)];
+      const std::array<double, 3> at = {hk, kSideNodes[q] * hk, 0};
+      for (std::int32_t l = 0; l < f.m; ++l) {
+        const double h = halfSide[static_cast<std::size_t>(l)];
+        for (std::int32_t d = 1 - f.n; d < f.n; ++d) {
+          const double z = -d * pitch;  // the source's place: the target is d pitches above it
+          const std::array<std::array<double, 3>, 4> corners = {
+              {{h, -h, z}, {h, h, z}, {-h, h, z}, {-h, -h, z}}};
+          MeridianField sum;
+          for (std::size_t side = 0; side < 4; ++side) {
+            if (side == 0 && k == l && d == 0) {
+              continue;
+            }
+            const std::array<double, 3> field =
+                SegmentField(corners[side], corners[(side + 1) % 4], at);
+            sum.radial += field[0];
+            sum.axial += field[2];
+          }
+          table[f.CouplingIndex(k, l, d)] = sum;
+        }
       }
-      for (std::int32_t t = 0; t < n; ++t) {
-        // offsets t − (n − 1) … t, at positions t … t + n − 1 of the offset range
-        const MeridianField& hi = prefix[static_cast<std::size_t>(t) + N];
-        const MeridianField& lo = prefix[static_cast<std::size_t>(t)];
-        MeridianField& own =
-            ownField[static_cast<std::size_t>(k) * N + static_cast<std::size_t>(t)];
-        own.radial += hi.radial - lo.radial;
-        own.axial += hi.axial - lo.axial;
+    }
+    f.sectionField.push_back(SumOverSources(table, f));
+    f.sectionWeight.push_back(kSideWeights[q]);
+  }
+  for (std::int32_t k = 0; k < f.m; ++k) {
+    for (std::int32_t l = 0; l < f.m; ++l) {
+      for (std::int32_t d = 1 - f.n; d < f.n; ++d) {
+        // H = (2(m·ŝ)ŝ − m)/(2π s²), s from the source to the target
+        const double dx = (k - l) * pitch;
+        const double dz = d * pitch;
+        const double s2 = dx * dx + dz * dz;
+        std::array<double, 4>& c = f.coupling[f.CouplingIndex(k, l, d)];
+        if (s2 == 0) {
+          c = {0, 0, 0, 0};
+          continue;
+        }
+        const double scale = 1 / (2 * kPi * s2 * s2);
+        c = {scale * (2 * dx * dx - s2), scale * 2 * dx * dz, scale * 2 * dx * dz,
+             scale * (2 * dz * dz - s2)};
       }
     }
   }
@@ -232,8 +322,25 @@ WindingAtFrequency::WindingAtFrequency(const WoundTurns& turns)
   }
   f.coupling.assign(static_cast<std::size_t>(f.m) * static_cast<std::size_t>(f.m) * f.Offsets(),
                     {});
-  SumRoundFields(turns, size, f.ownField, f.coupling, f);
+  if (turns.shape == CoilShape::Round) {
+    SumRoundFields(turns, size, f);
+  } else {
+    SumSquareFields(turns, size, f);
+  }
   f.quadrupoleDrive = SumQuadrupoleDrive(turns, f.turnLength);
+  const auto N = static_cast<std::size_t>(f.n);
+  for (const std::vector<MeridianField>& own : f.sectionField) {
+    ComplexVector source(2 * own.size());
+    std::vector<double> weight(2 * own.size());
+    for (std::size_t i = 0; i < own.size(); ++i) {
+      source[2 * i] = own[i].radial;
+      source[2 * i + 1] = own[i].axial;
+      weight[2 * i] = f.turnLength[i / N] * own[i].radial;
+      weight[2 * i + 1] = f.turnLength[i / N] * own[i].axial;
+    }
+    f.sectionSolver.push_back(
+        std::make_unique<ShiftedKrylov>(std::move(source), std::move(weight)));
+  }
   if (turns.enamelThickness > 0) {
     m_capacitance = WindingCapacitance(turns);
   }
@@ -268,21 +375,13 @@ FrequencyFigures WindingAtFrequency::At(double hertz) const {
   const std::complex<double> alpha =
       TransversePolarizability(x) * (f.copperRadius * f.copperRadius);
 
-  const std::size_t count = f.ownField.size();
-  ComplexVector source(2 * count);
-  for (std::size_t i = 0; i < count; ++i) {
-    source[2 * i] = f.ownField[i].radial;
-    source[2 * i + 1] = f.ownField[i].axial;
-  }
-  const ComplexVector local =
-      SolveGmres([&](const ComplexVector& v, ComplexVector& result) { f.Apply(v, alpha, result); },
-                 source, kFieldTolerance, kGmresRestart, kGmresProducts);
-  // the dipoles' complex power jωμ0/2·Σ length·α·(H_local·H_winding)
+  // the dipoles' complex power jωμ0/2·Σ length·α·(H_local·H_winding), section by section
   std::complex<double> sum = 0;
-  const auto N = static_cast<std::size_t>(f.n);
-  for (std::size_t i = 0; i < count; ++i) {
-    sum += f.turnLength[i / N] *
-           (local[2 * i] * f.ownField[i].radial + local[2 * i + 1] * f.ownField[i].axial);
+  for (std::size_t q = 0; q < f.sectionSolver.size(); ++q) {
+    sum += f.sectionWeight[q] *
+           f.sectionSolver[q]->Solve(
+               alpha, [&f](const ComplexVector& v, ComplexVector& product) { f.Apply(v, product); },
+               kFieldTolerance, kKrylovBasis);
   }
   const double a2 = f.copperRadius * f.copperRadius;
   const std::complex<double> power = std::complex<double>(0, omega * kMu0 / 2) * alpha * sum +

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "coil_at_frequency_fem.h"
+#include "coil_at_frequency_square.h"
 #include "coil_engine.h"
 #include "ring_fields.h"
 #include "round_wire_response.h"
@@ -21,6 +22,7 @@ namespace {
 using testing_support::FemWinding;
 using testing_support::kFemAcCases;
 using testing_support::kFemCapacitanceCases;
+using testing_support::kSquareReferenceCases;
 
 constexpr double kPi = std::numbers::pi;
 
@@ -98,9 +100,9 @@ TEST(RingFields, FilamentOnTheAxisAndDipolesAsStraightLineDipolesFarFromIt) {
   }
 }
 
-WoundTurns TurnsOf(const FemWinding& w, bool enamelled) {
+WoundTurns TurnsOf(const FemWinding& w, bool enamelled, CoilShape shape = CoilShape::Round) {
   FoundCoil coil;
-  coil.shape = CoilShape::Round;
+  coil.shape = shape;
   coil.wireDiameter = w.pitch;
   coil.copperDiameter = w.copper;
   coil.innerSize = w.inner;
@@ -131,6 +133,38 @@ TEST(CoilAtFrequency, AgreesWithTheEddyCurrentSolutions) {
     EXPECT_EQ(f.standing, f.copperToSkin <= kAccurateCopperToSkin ? AcStanding::Accurate
                                                                   : AcStanding::Estimate);
     EXPECT_NEAR(f.q, 2 * kPi * c.hertz * f.inductance / f.resistance, 1e-12 * f.q);
+  }
+}
+
+// The square figures' eight sections of a side against the reference's 48 and its brute-force
+// fields: R/R_dc within 1,6 % where the winding has several layers, 6 % on one layer (where the
+// field of the turn's own corners, which the two sample differently, counts most); the change of
+// L(f) from DC within 0,3 % (1 %) of L.
+TEST(CoilAtFrequency, SquareWindingsAgreeWithTheirNumericalReference) {
+  for (const auto& c : kSquareReferenceCases) {
+    SCOPED_TRACE(std::string(c.winding.name) + " at " + std::to_string(c.hertz) + " Hz");
+    const WoundTurns turns = TurnsOf(c.winding, false, CoilShape::Square);
+    const FrequencyFigures f = WindingAtFrequency(turns).At(c.hertz);
+    const bool layered = c.winding.layers > 1;
+    EXPECT_NEAR(f.ratio, c.resistanceRatio, (layered ? 0.016 : 0.06) * c.resistanceRatio);
+    EXPECT_NEAR(f.inductance - turns.dcInductance, c.inductanceChange,
+                (layered ? 0.003 : 0.01) * turns.dcInductance);
+  }
+}
+
+// A square coil whose side is long against its winding is the round coil of its radius but for
+// the corners: the same R/R_dc and change of L within 0,2 %.
+TEST(CoilAtFrequency, LargeSquareCoilsAreLikeRoundOnes) {
+  const FemWinding winding{"large", 1.062, 1.0, 1000, 8, 5};
+  for (const double copperToSkin : {1.0, 2.0, 4.0}) {
+    SCOPED_TRACE(copperToSkin);
+    const double hertz = 3000 * std::pow(copperToSkin / 0.8168, 2);
+    const WoundTurns round = TurnsOf(winding, false);
+    const WoundTurns square = TurnsOf(winding, false, CoilShape::Square);
+    const FrequencyFigures r = WindingAtFrequency(round).At(hertz);
+    const FrequencyFigures s = WindingAtFrequency(square).At(hertz);
+    EXPECT_NEAR(s.ratio, r.ratio, 0.002 * r.ratio);
+    EXPECT_NEAR(s.inductance / square.dcInductance, r.inductance / round.dcInductance, 0.002);
   }
 }
 
