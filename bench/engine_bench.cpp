@@ -118,8 +118,8 @@ void BM_ReferenceInductance(benchmark::State& state) {
   const auto perLayer = static_cast<int>(state.range(1));
   const int layers = perLayer + (perLayer == 159 ? 1 : perLayer == 15 ? 2 : 1);
   const FoundCoil coil{.shape = shape,
-                       .wireDiameter = 1,
-                       .copperDiameter = 1,
+                       .pitch = 1,
+                       .copper = 1,
                        .innerSize = 30,
                        .meanSize = 30.0 + layers,
                        .length = static_cast<double>(perLayer),

@@ -203,7 +203,7 @@ std::optional<std::string> CopperMassGrams(const DesignReport& r) {
 
 // The pitch the press wound at: the outer diameter of the insulated wire, mm.
 std::optional<std::string> WireOuter(const DesignReport& r) {
-  return Found(r) ? std::optional(FormatFixed(r.result.coil->wireDiameter, 3)) : std::nullopt;
+  return Found(r) ? std::optional(FormatFixed(r.result.coil->pitch, 3)) : std::nullopt;
 }
 
 std::optional<std::string> ErrorText(const DesignReport& r) {

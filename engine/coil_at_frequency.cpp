@@ -294,12 +294,12 @@ std::optional<WoundTurns> WoundTurnsOf(const FoundCoil& coil, std::string* reaso
   }
   WoundTurns turns;
   turns.shape = coil.shape;
-  turns.pitch = coil.wireDiameter;
-  turns.copperDiameter = coil.copperDiameter;
+  turns.pitch = coil.pitch;
+  turns.copperDiameter = coil.copper;
   turns.innerSize = coil.innerSize;
   turns.turnsPerLayer = coil.turnsPerLayer;
   turns.layers = coil.layers;
-  turns.enamelThickness = (coil.wireDiameter - coil.copperDiameter) / 2;
+  turns.enamelThickness = (coil.pitch - coil.copper) / 2;
   turns.dcResistance = coil.resistance;
   turns.dcInductance = dc.henries;
   return turns;

@@ -42,8 +42,8 @@ PanelOutputs ShowResults(Panel panel, const WorkRecord& record) {
 FoundCoil CoilOf(CoilShape shape, const WorkRecord& record) {
   const double w = record.m_wirePitch;
   return {.shape = shape,
-          .wireDiameter = w,
-          .copperDiameter = record.m_wireDiameter,
+          .pitch = w,
+          .copper = record.m_wireDiameter,
           .innerSize = record.m_innerSize,
           .meanSize = record.m_meanSize,
           .outerSize = record.m_outerSize,

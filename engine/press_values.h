@@ -49,14 +49,14 @@ struct CalcOutcome {
   bool Refused() const { return refusal != Refusal::None; }
 };
 
-// The coil a press found, as wound by the calculators: the turnsPerLayer turns at pitch w (the
-// wire's outer diameter, here `wireDiameter`) in each of `layers` layers that the search counted,
-// of copper diameter copperDiameter. Lengths in mm, inductance (the one the press evaluated by: the
+// The coil a press found, as wound by the calculators: the turnsPerLayer turns at `pitch` (the
+// wire's outer diameter) in each of `layers` layers that the search counted, of copper diameter
+// `copper`. Lengths in mm, inductance (the one the press evaluated by: the
 // model's, or the sum over the turns) in H, resistance in Ω, wire length in m, copper mass in g.
 struct FoundCoil {
   CoilShape shape = CoilShape::Round;
-  double wireDiameter = 0;  // the pitch w
-  double copperDiameter = 0;
+  double pitch = 0;  // between neighbouring turn centres, along and across
+  double copper = 0;  // the conductor's diameter
   double innerSize = 0;
   double meanSize = 0;
   double outerSize = 0;

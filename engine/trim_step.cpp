@@ -65,7 +65,7 @@ double ModelHenries(const FoundCoil& coil, const CoefficientTables& tables, std:
   record.m_meanSize = coil.meanSize;
   record.m_thickness = coil.thickness;
   record.m_length = coil.length;
-  record.m_wireDiameter = coil.copperDiameter;
+  record.m_wireDiameter = coil.copper;
   record.m_turns = turns;
   CalcCoil(coil.shape, tables, record);
   return record.m_inductance;
@@ -116,7 +116,7 @@ std::optional<TrimStep> PressTrimStep(const PressResult& result, const Coefficie
   const FoundCoil& coil = *result.coil;
   const std::optional<PlacedWinding> placed =
       result.modelInductance && 2.0 * coil.turns <= kTrimSumPairs
-          ? PlaceWinding(coil.shape, coil.wireDiameter, coil.copperDiameter, coil.innerSize,
+          ? PlaceWinding(coil.shape, coil.pitch, coil.copper, coil.innerSize,
                          coil.meanSize, coil.turnsPerLayer, coil.layers)
           : std::nullopt;
   const TrimStep step =

@@ -240,9 +240,9 @@ class CrossSection {
   }
 
   void DrawWinding() {
-    const double pitch = m_coil.wireDiameter;
+    const double pitch = m_coil.pitch;
     const bool turnsShow =
-        Scaled(m_coil.copperDiameter) >= kSmallestDrawnTurn && m_coil.turns <= kMostDrawnTurns;
+        Scaled(m_coil.copper) >= kSmallestDrawnTurn && m_coil.turns <= kMostDrawnTurns;
     for (const double side : {1.0, -1.0}) {
       if (turnsShow) {
         DrawTurns(side);
@@ -257,8 +257,8 @@ class CrossSection {
   // Every turn of one side (above the axis, or below) as a circle of its copper, the insulation
   // a darker ring around it.
   void DrawTurns(double side) {
-    const double pitch = m_coil.wireDiameter;
-    const double copper = m_coil.copperDiameter;
+    const double pitch = m_coil.pitch;
+    const double copper = m_coil.copper;
     const double insulation = (pitch - copper) / 2;
     const std::string look =
         insulation > 0 ? "class=\"turn\" fill=\"#c8702a\" stroke=\"#3c5a8c\" stroke-width=\"" +
@@ -281,7 +281,7 @@ class CrossSection {
 
   // Each layer of one side as a band across the length its turns take.
   void DrawLayerBands(double side) {
-    const double pitch = m_coil.wireDiameter;
+    const double pitch = m_coil.pitch;
     const WindingLayout layout = LayoutOf(m_coil);
     for (std::int32_t layer = 0; layer < layout.Layers(); ++layer) {
       const std::int32_t count =
@@ -462,8 +462,8 @@ class Page {
         {"Намотка", winding + ", всего " + CountOf(m_coil.turns, CountedNoun::Turn)},
         {"Наружный размер", size + " D = " + Millimetres(m_coil.outerSize) + ", толщина намотки " +
                                 Millimetres(m_coil.thickness)},
-        {"Провод", "медь " + FormatFixed(m_coil.copperDiameter, 3) + " мм, шаг витков " +
-                       FormatFixed(m_coil.wireDiameter, 3) + " мм"},
+        {"Провод", "медь " + FormatFixed(m_coil.copper, 3) + " мм, шаг витков " +
+                       FormatFixed(m_coil.pitch, 3) + " мм"},
         {"Изоляция", InsulationText(m_design.insulation)},
         {"Длина провода", shown.wireLength + " м"},
         {"Масса меди", FormatMass(m_coil.copperMass)},

@@ -19,7 +19,7 @@ double WoundHenries(const Winding& winding, std::int32_t layers) {
 ReferenceInductance ComputeReferenceInductance(const FoundCoil& coil) {
   ReferenceInductance result;
   const std::optional<PlacedWinding> placed =
-      PlaceWinding(coil.shape, coil.wireDiameter, coil.copperDiameter, coil.innerSize,
+      PlaceWinding(coil.shape, coil.pitch, coil.copper, coil.innerSize,
                    coil.meanSize, coil.turnsPerLayer, coil.layers);
   if (!placed) {
     result.reason = "намотка не укладывается в размеры катушки";

@@ -245,7 +245,7 @@ TEST_F(EngineTest, FoundCoilDescribesTheWinding) {
   ASSERT_FALSE(Press(PanelSquareOptimal, {"2250", "1"}).Refused());
   const FoundCoil& square = Coil(PanelSquareOptimal);
   EXPECT_EQ(square.shape, CoilShape::Square);
-  EXPECT_EQ(square.wireDiameter, 1);
+  EXPECT_EQ(square.pitch, 1);
   EXPECT_EQ(square.length, 15);
   EXPECT_EQ(square.thickness, 15);
   EXPECT_EQ(square.turnsPerLayer * square.layers, square.turns);
@@ -281,7 +281,7 @@ TEST_F(EngineTest, TurnsAndSizesAgreeOnTheLayersCounted) {
     EXPECT_EQ(coil.turns, c.turnsPerLayer * layers);
     // Each layer's addition to the mean size rounds by at most half its last place.
     const double ulp = std::nextafter(coil.outerSize, INFINITY) - coil.outerSize;
-    EXPECT_NEAR(coil.thickness, layers * coil.wireDiameter, layers * ulp);
+    EXPECT_NEAR(coil.thickness, layers * coil.pitch, layers * ulp);
     const double inner = ParseNumber(c.inputs.inner);
     const double outer =
         c.panel == PanelRound ? inner + 2 * coil.thickness : 2 * (inner + coil.thickness) - inner;

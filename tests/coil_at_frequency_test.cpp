@@ -103,8 +103,8 @@ TEST(RingFields, FilamentOnTheAxisAndDipolesAsStraightLineDipolesFarFromIt) {
 WoundTurns TurnsOf(const FemWinding& w, bool enamelled, CoilShape shape = CoilShape::Round) {
   FoundCoil coil;
   coil.shape = shape;
-  coil.wireDiameter = w.pitch;
-  coil.copperDiameter = w.copper;
+  coil.pitch = w.pitch;
+  coil.copper = w.copper;
   coil.innerSize = w.inner;
   coil.turnsPerLayer = w.turnsPerLayer;
   coil.layers = w.layers;

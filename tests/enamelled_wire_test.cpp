@@ -128,8 +128,8 @@ TEST_P(InsulatedDesignTest, WindsAtTheOuterPitch) {
   ASSERT_FALSE(result.outcome.Refused()) << result.outcome.message;
   const FoundCoil& coil = *result.coil;
   const double copper = ParseNumber(c.inputs.wire);
-  EXPECT_EQ(coil.wireDiameter, c.pitch);
-  EXPECT_EQ(coil.copperDiameter, copper);
+  EXPECT_EQ(coil.pitch, c.pitch);
+  EXPECT_EQ(coil.copper, copper);
   EXPECT_EQ(coil.turnsPerLayer, c.turnsPerLayer);
   EXPECT_EQ(coil.turns, coil.turnsPerLayer * coil.layers);
   if (c.layers != 0) {
@@ -230,7 +230,7 @@ TEST(InsulatedPressTest, TheTablesEndsAreWound) {
                         Case{PanelRoundOptimal, {"10", "0,02"}, kGrade2, 0.027}}) {
     const PressResult result = engine.Press(c.panel, c.inputs, Evaluation::Model, c.insulation);
     ASSERT_FALSE(result.outcome.Refused()) << c.inputs.wire << ": " << result.outcome.message;
-    EXPECT_EQ(result.coil->wireDiameter, c.pitch) << c.inputs.wire;
+    EXPECT_EQ(result.coil->pitch, c.pitch) << c.inputs.wire;
   }
 }
 
@@ -299,8 +299,8 @@ TEST(InsulatedPressTest, AsWoundDesignSumsTheTurnsAtTheOuterPitch) {
         engine.Press(panel, InitialInputs(panel), Evaluation::AsWound, kGrade2);
     ASSERT_FALSE(result.outcome.Refused()) << result.outcome.message;
     const FoundCoil& coil = *result.coil;
-    EXPECT_EQ(coil.wireDiameter, 1.094);
-    EXPECT_EQ(coil.copperDiameter, 1);
+    EXPECT_EQ(coil.pitch, 1.094);
+    EXPECT_EQ(coil.copper, 1);
     const ReferenceInductance reference = ComputeReferenceInductance(coil);
     ASSERT_TRUE(reference.computed);
     EXPECT_EQ(reference.henries, coil.inductance);

@@ -122,8 +122,8 @@ TEST(IndependentSumTest, AgreesWithTheProductsSumsOnBareAndInsulatedWire) {
                         Case{"600 turns of grade 2", Round, 0.566, 0.5, 10, 30, 20}}) {
     const double mean = c.inner + c.layers * c.pitch;
     const FoundCoil coil{.shape = c.shape,
-                         .wireDiameter = c.pitch,
-                         .copperDiameter = c.copper,
+                         .pitch = c.pitch,
+                         .copper = c.copper,
                          .innerSize = c.inner,
                          .meanSize = mean,
                          .thickness = c.layers * c.pitch,
@@ -155,7 +155,7 @@ WorkRecord ModelOf(const CoilEngine& engine, const FoundCoil& coil) {
   record.m_thickness = coil.thickness;
   record.m_length = coil.length;
   record.m_turns = coil.turns;
-  record.m_wireDiameter = coil.wireDiameter;
+  record.m_wireDiameter = coil.pitch;
   CalcCoil(coil.shape, engine.Tables(), record);
   return record;
 }
@@ -175,15 +175,15 @@ TEST_P(ExactDesignTest, ReachesTheRequirementWhereOneStepLessDoesNot) {
   const double required = ParseNumber(c.inputs.required) * 1e-6;
   ASSERT_EQ(coil.turnsPerLayer * coil.layers, coil.turns);
 
-  const double found = BruteForceInductance(coil.shape, coil.innerSize, coil.wireDiameter,
-                                            coil.copperDiameter, coil.turnsPerLayer, coil.layers);
+  const double found = BruteForceInductance(coil.shape, coil.innerSize, coil.pitch,
+                                            coil.copper, coil.turnsPerLayer, coil.layers);
   EXPECT_NEAR(coil.inductance, found, found * 1e-9);
   EXPECT_GT(found, required * (1 - 1e-9));
   const double smaller =
       IsSizingPanel(c.panel)
-          ? BruteForceInductance(coil.shape, coil.innerSize - 0.01, coil.wireDiameter,
-                                 coil.copperDiameter, coil.turnsPerLayer, coil.layers)
-          : BruteForceInductance(coil.shape, coil.innerSize, coil.wireDiameter, coil.copperDiameter,
+          ? BruteForceInductance(coil.shape, coil.innerSize - 0.01, coil.pitch,
+                                 coil.copper, coil.turnsPerLayer, coil.layers)
+          : BruteForceInductance(coil.shape, coil.innerSize, coil.pitch, coil.copper,
                                  coil.turnsPerLayer, coil.layers - 1);
   EXPECT_LT(smaller, required * (1 + 1e-9));
 
@@ -408,8 +408,8 @@ TEST(ExactLargeTest, CoilsOfAnySizeAreDesigned) {
     ASSERT_FALSE(result.outcome.Refused()) << result.outcome.message;
     const FoundCoil& coil = *result.coil;
     const double required = ParseNumber(c.inputs.required) * 1e-6;
-    const Winding winding{coil.shape, coil.wireDiameter, coil.innerSize, coil.turnsPerLayer,
-                          coil.copperDiameter};
+    const Winding winding{coil.shape, coil.pitch, coil.innerSize, coil.turnsPerLayer,
+                          coil.copper};
     EXPECT_EQ(coil.inductance, WoundHenries(winding, coil.layers));
     EXPECT_GT(coil.inductance, required);
     Winding smaller = winding;

@@ -44,7 +44,7 @@ class InvariantTest : public EngineTest {
     record.m_meanSize = coil.meanSize;
     record.m_thickness = coil.thickness;
     record.m_requiredInductance = ParseNumber(required);
-    record.m_wireDiameter = coil.wireDiameter;
+    record.m_wireDiameter = coil.pitch;
     record.m_length = coil.length;
     record.m_innerSize = coil.innerSize;
     record.m_outerSize = coil.outerSize;

@@ -106,7 +106,7 @@ TEST(WindingText, CountsOfFoundCoilsOnEveryPanel) {
     EXPECT_EQ(coil.turns, c.turnsPerLayer * c.layers) << c.text;
     EXPECT_EQ(WindingText(LayoutOf(coil)), c.text);
     // The layers fill the radial depth shown, at the pitch.
-    EXPECT_NEAR(coil.outerSize - coil.innerSize, 2 * c.layers * coil.wireDiameter, 1e-9) << c.text;
+    EXPECT_NEAR(coil.outerSize - coil.innerSize, 2 * c.layers * coil.pitch, 1e-9) << c.text;
   }
 }
 
@@ -188,7 +188,7 @@ TEST(TrimStep, AnExactPressStepsByItsTurnsAModelPressByTheModel) {
     ASSERT_TRUE(summed);
     EXPECT_EQ(summed->basis, TrimBasis::Turns);
     const Winding winding =
-        PlaceWinding(coil.shape, coil.wireDiameter, coil.copperDiameter, coil.innerSize,
+        PlaceWinding(coil.shape, coil.pitch, coil.copper, coil.innerSize,
                      coil.meanSize, coil.turnsPerLayer, coil.layers)
             .value()
             .winding;

@@ -81,7 +81,7 @@ TEST(WireNamesTest, ThePressWindsWhatTheNameSays) {
   // A gauge winds its copper, the same as the number typed.
   const PressResult gauge = engine.Press(PanelRoundOptimal, {"1000", "18 AWG"});
   ASSERT_FALSE(gauge.outcome.Refused()) << gauge.outcome.message;
-  EXPECT_EQ(gauge.coil->copperDiameter, ReadWireName("18 AWG").copper);
+  EXPECT_EQ(gauge.coil->copper, ReadWireName("18 AWG").copper);
   // A grade winds its copper at the grade's pitch, whatever the list chose; a measured outer
   // diameter stays.
   const PressResult graded = engine.Press(PanelRound, {"2250", "ПЭТВ-2 0,5", "29,98", "15"});
@@ -89,10 +89,10 @@ TEST(WireNamesTest, ThePressWindsWhatTheNameSays) {
                                           Evaluation::Model, {Insulation::Grade2});
   ASSERT_FALSE(graded.outcome.Refused()) << graded.outcome.message;
   EXPECT_EQ(graded.outputs, listed.outputs);
-  EXPECT_EQ(graded.coil->wireDiameter, listed.coil->wireDiameter);
+  EXPECT_EQ(graded.coil->pitch, listed.coil->pitch);
   const PressResult measured = engine.Press(PanelRound, {"2250", "ПЭВ-1 0,5", "29,98", "15"},
                                             Evaluation::Model, {Insulation::Measured, 0.6});
-  EXPECT_EQ(measured.coil->wireDiameter, 0.6);
+  EXPECT_EQ(measured.coil->pitch, 0.6);
   // Read whole, a name gets no hint; a misread copper after a mark does; elsewhere the reading
   // rule reads the number of a name.
   EXPECT_TRUE(InputHints(PanelRoundOptimal, {"1000", "18 AWG"}, true).empty());

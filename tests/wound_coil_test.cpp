@@ -91,8 +91,8 @@ FoundCoil Coil(CoilShape shape, double meanSize, double length, double thickness
     return wire > 0 ? static_cast<std::int32_t>(size / wire + 0.000001) : 0;
   };
   return {.shape = shape,
-          .wireDiameter = wire,
-          .copperDiameter = wire,
+          .pitch = wire,
+          .copper = wire,
           .innerSize = meanSize - thickness,
           .meanSize = meanSize,
           .outerSize = meanSize + thickness,

@@ -104,7 +104,7 @@ void CVitkorDlg::Calculate(Panel panel) {
                      {insulation}, WithReference::Yes);
   m_textCopperMass[panel] = result.coil ? FormatMass(result.coil->copperMass) : std::string();
   m_textWirePitch[panel] = result.coil && insulation != Insulation::None
-                               ? FormatFixed(result.coil->wireDiameter, 3)
+                               ? FormatFixed(result.coil->pitch, 3)
                                : std::string();
   const PanelOutputs& shown = result.outputs;
   m_textInductance[panel] = shown.inductance;
