@@ -55,7 +55,7 @@ struct CalcOutcome {
 // model's, or the sum over the turns) in H, resistance in Ω, wire length in m, copper mass in g.
 struct FoundCoil {
   CoilShape shape = CoilShape::Round;
-  double pitch = 0;  // between neighbouring turn centres, along and across
+  double pitch = 0;   // between neighbouring turn centres, along and across
   double copper = 0;  // the conductor's diameter
   double innerSize = 0;
   double meanSize = 0;

@@ -116,8 +116,8 @@ std::optional<TrimStep> PressTrimStep(const PressResult& result, const Coefficie
   const FoundCoil& coil = *result.coil;
   const std::optional<PlacedWinding> placed =
       result.modelInductance && 2.0 * coil.turns <= kTrimSumPairs
-          ? PlaceWinding(coil.shape, coil.pitch, coil.copper, coil.innerSize,
-                         coil.meanSize, coil.turnsPerLayer, coil.layers)
+          ? PlaceWinding(coil.shape, coil.pitch, coil.copper, coil.innerSize, coil.meanSize,
+                         coil.turnsPerLayer, coil.layers)
           : std::nullopt;
   const TrimStep step =
       placed ? SummedTrimStep(placed->winding, LayoutOf(coil)) : ModelTrimStep(coil, tables);

@@ -19,8 +19,8 @@ double WoundHenries(const Winding& winding, std::int32_t layers) {
 ReferenceInductance ComputeReferenceInductance(const FoundCoil& coil) {
   ReferenceInductance result;
   const std::optional<PlacedWinding> placed =
-      PlaceWinding(coil.shape, coil.pitch, coil.copper, coil.innerSize,
-                   coil.meanSize, coil.turnsPerLayer, coil.layers);
+      PlaceWinding(coil.shape, coil.pitch, coil.copper, coil.innerSize, coil.meanSize,
+                   coil.turnsPerLayer, coil.layers);
   if (!placed) {
     result.reason = "намотка не укладывается в размеры катушки";
     return result;

@@ -175,14 +175,14 @@ TEST_P(ExactDesignTest, ReachesTheRequirementWhereOneStepLessDoesNot) {
   const double required = ParseNumber(c.inputs.required) * 1e-6;
   ASSERT_EQ(coil.turnsPerLayer * coil.layers, coil.turns);
 
-  const double found = BruteForceInductance(coil.shape, coil.innerSize, coil.pitch,
-                                            coil.copper, coil.turnsPerLayer, coil.layers);
+  const double found = BruteForceInductance(coil.shape, coil.innerSize, coil.pitch, coil.copper,
+                                            coil.turnsPerLayer, coil.layers);
   EXPECT_NEAR(coil.inductance, found, found * 1e-9);
   EXPECT_GT(found, required * (1 - 1e-9));
   const double smaller =
       IsSizingPanel(c.panel)
-          ? BruteForceInductance(coil.shape, coil.innerSize - 0.01, coil.pitch,
-                                 coil.copper, coil.turnsPerLayer, coil.layers)
+          ? BruteForceInductance(coil.shape, coil.innerSize - 0.01, coil.pitch, coil.copper,
+                                 coil.turnsPerLayer, coil.layers)
           : BruteForceInductance(coil.shape, coil.innerSize, coil.pitch, coil.copper,
                                  coil.turnsPerLayer, coil.layers - 1);
   EXPECT_LT(smaller, required * (1 + 1e-9));
@@ -408,8 +408,7 @@ TEST(ExactLargeTest, CoilsOfAnySizeAreDesigned) {
     ASSERT_FALSE(result.outcome.Refused()) << result.outcome.message;
     const FoundCoil& coil = *result.coil;
     const double required = ParseNumber(c.inputs.required) * 1e-6;
-    const Winding winding{coil.shape, coil.pitch, coil.innerSize, coil.turnsPerLayer,
-                          coil.copper};
+    const Winding winding{coil.shape, coil.pitch, coil.innerSize, coil.turnsPerLayer, coil.copper};
     EXPECT_EQ(coil.inductance, WoundHenries(winding, coil.layers));
     EXPECT_GT(coil.inductance, required);
     Winding smaller = winding;
