@@ -9,6 +9,8 @@
 #include "input_hints.h"
 #include "number_text.h"
 #include "result_format.h"
+#include "trim_step.h"
+#include "winding_text.h"
 
 namespace vitkor {
 namespace {
@@ -206,6 +208,24 @@ std::optional<std::string> WireOuter(const DesignReport& r) {
   return Found(r) ? std::optional(FormatFixed(r.result.coil->pitch, 3)) : std::nullopt;
 }
 
+// The winding of the coil found: its layers (a partial last one counted), the turns of a full
+// layer, and both in words.
+std::optional<std::string> Layers(const DesignReport& r) {
+  return Found(r) ? std::optional(std::to_string(LayoutOf(*r.result.coil).Layers())) : std::nullopt;
+}
+
+std::optional<std::string> TurnsPerLayer(const DesignReport& r) {
+  return Found(r) ? std::optional(std::to_string(r.result.coil->turnsPerLayer)) : std::nullopt;
+}
+
+std::optional<std::string> Winding(const DesignReport& r) {
+  return Found(r) ? std::optional(WindingText(LayoutOf(*r.result.coil))) : std::nullopt;
+}
+
+std::optional<std::string> TrimStepOf(const DesignReport& r) {
+  return r.trimStep.empty() ? std::nullopt : std::optional(r.trimStep);
+}
+
 std::optional<std::string> ErrorText(const DesignReport& r) {
   return r.error;
 }
@@ -247,6 +267,9 @@ constexpr Column kColumns[] = {
     {"inductance", Part::Always, Shown<&O::inductance>, Shown<&O::inductance>, InductanceWithUnit},
     {"unit", Part::Always, Shown<&O::unit>, Shown<&O::unit>, nullptr},
     {"turns", Part::Always, Shown<&O::turns>, Shown<&O::turns>, Shown<&O::turns>},
+    {"layers", Part::Always, Layers, Layers, Layers},
+    {"turns_per_layer", Part::Always, TurnsPerLayer, TurnsPerLayer, TurnsPerLayer},
+    {"winding", Part::Always, Winding, Winding, Winding},
     {"resistance", Part::Always, Shown<&O::resistance>, Shown<&O::resistance>,
      Shown<&O::resistance>},
     {"length", Part::Always, FoundOnSizing<&O::length>, nullptr, FoundOnSizing<&O::length>},
@@ -255,6 +278,7 @@ constexpr Column kColumns[] = {
     {"wire_length", Part::Always, Shown<&O::wireLength>, Shown<&O::wireLength>,
      Shown<&O::wireLength>},
     {"copper_mass", Part::Always, CopperMass, CopperMass, CopperMass},
+    {"trim_step", Part::Always, TrimStepOf, TrimStepOf, TrimStepOf},
     {"wire_outer", Part::Insulated, WireOuter, WireOuter, WireOuter},
     {"model_inductance", Part::Exact, Model<&ModelTexts::inductance>,
      Model<&ModelTexts::inductance>, ModelWithUnit},
@@ -391,6 +415,9 @@ DesignReport ReportDesign(const CoilEngine& engine, Panel panel, const PanelInpu
     return report;
   }
   const FoundCoil& coil = *report.result.coil;
+  if (const std::optional<TrimStep> trim = PressTrimStep(report.result, engine.Tables())) {
+    report.trimStep = TrimStepText(*trim);
+  }
   // An exact press evaluated its coil by the sum over the turns: that sum is the coil as wound,
   // and the reference of the coil found, without summing again.
   if (report.result.modelInductance) {

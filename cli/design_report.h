@@ -46,6 +46,7 @@ struct DesignReport {
   bool pressed = false;                     // false: the line was refused before any press
   PressResult result;                       // when pressed
   std::optional<ReferenceTexts> reference;  // with --reference, when the press found a coil
+  std::string trimStep;                     // «±1 виток: …» of the coil found, or empty
   std::string modelWarning;        // the model more than 3 % off the coil as wound, or empty
   std::vector<std::string> notes;  // the input hints, «Поле «…»: …»
   std::string error;               // the refusal's message, or empty

@@ -15,18 +15,23 @@ using testing_support::CliRun;
 using testing_support::RunCommand;
 
 TEST(CliExactTest, JsonGivesTheCoilAsWoundAndTheModelBesideIt) {
-  EXPECT_EQ(RunCommand({"--exact", "--json", "square-optimal", "2250", "1"}).out,
-            R"({"panel":"square-optimal","inductance":"2,251","unit":"мГн","turns":"225",)"
-            R"("resistance":"0,88496","length":"15,0","inner":"29,13","outer":"59,13",)"
-            R"("wire_length":"39,717","copper_mass":"277 г","model_inductance":"2,259",)"
-            R"("model_unit":"мГн",)"
-            R"("model_deviation":"0,4"})"
-            "\n");
+  EXPECT_EQ(
+      RunCommand({"--exact", "--json", "square-optimal", "2250", "1"}).out,
+      R"({"panel":"square-optimal","inductance":"2,251","unit":"мГн","turns":"225",)"
+      R"("layers":"15","turns_per_layer":"15","winding":"15 слоев по 15 витков",)"
+      R"("resistance":"0,88496","length":"15,0","inner":"29,13","outer":"59,13",)"
+      R"("wire_length":"39,717","copper_mass":"277 г",)"
+      R"j("trim_step":"±1 виток: +19,7 / −20,0 мкГн (по виткам)","model_inductance":"2,259",)j"
+      R"("model_unit":"мГн",)"
+      R"("model_deviation":"0,4"})"
+      "\n");
   // With --reference the reference is that of the coil found: the same sum.
   EXPECT_EQ(
       RunCommand({"--json", "--reference", "round", "500", "0,5", "10", "0,5", "--exact"}).out,
-      R"({"panel":"round","inductance":"510,632","unit":"мкГн","turns":"104",)"
+      R"({"panel":"round","inductance":"510,632","unit":"мкГн","turns":"104","layers":"104",)"
+      R"("turns_per_layer":"1","winding":"104 слоя по 1 витку",)"
       R"("resistance":"1,805","outer":"114,00","wire_length":"20,257","copper_mass":"35,4 г",)"
+      R"j("trim_step":"±1 виток: +13,6 / −13,4 мкГн (по виткам)",)j"
       R"("model_inductance":"1,222","model_unit":"мГн","model_deviation":"139,2",)"
       R"("reference_inductance":"510,632","reference_unit":"мкГн",)"
       R"("reference_deviation":"0,0","model_warning":"Модель неточна для такой геометрии: )"
@@ -38,8 +43,10 @@ TEST(CliExactTest, PlainOutputAddsTheModelLines) {
   const CliRun run = RunCommand({"--exact", "square", "100", "1", "10", "50"});
   EXPECT_EQ(run.status, kExitOk);
   EXPECT_EQ(run.out,
-            "inductance: 141,783 мкГн\nturns: 200\nresistance: 0,24955\nouter: 18,00\n"
-            "wire_length: 11,200\ncopper_mass: 78,2 г\nmodel_inductance: 106,689 мкГн\n"
+            "inductance: 141,783 мкГн\nturns: 200\nlayers: 4\nturns_per_layer: 50\n"
+            "winding: 4 слоя по 50 витков\nresistance: 0,24955\nouter: 18,00\n"
+            "wire_length: 11,200\ncopper_mass: 78,2 г\n"
+            "trim_step: ±1 виток: +1,11 / −1,03 мкГн (по виткам)\nmodel_inductance: 106,689 мкГн\n"
             "model_deviation: -24,8 %\n");
   // Without --exact nothing of it.
   EXPECT_EQ(RunCommand({"square", "100", "1", "10", "50"}).out.find("model_"), std::string::npos);
@@ -48,12 +55,14 @@ TEST(CliExactTest, PlainOutputAddsTheModelLines) {
 TEST(CliExactTest, CsvCarriesTheModelColumnsAfterTheResults) {
   EXPECT_EQ(
       RunCommand({"--csv", "--exact", "round", "500", "0,5", "10", "0,5"}).out,
-      "\xEF\xBB\xBFpanel;required;wire;inner;length;inductance;unit;turns;resistance;outer;"
-      "wire_length;copper_mass;model_inductance;model_unit;model_deviation;required_uh;wire_mm;"
+      "\xEF\xBB\xBFpanel;required;wire;inner;length;inductance;unit;turns;layers;turns_per_layer;"
+      "winding;resistance;outer;wire_length;copper_mass;trim_step;model_inductance;model_unit;"
+      "model_deviation;required_uh;wire_mm;"
       "inner_mm;length_mm;inductance_uh;resistance_ohm;outer_mm;wire_length_m;copper_mass_g;"
       "model_inductance_uh;model_warning;notes;error\r\n"
-      "round;500;\"0,5\";10;\"0,5\";\"510,632\";мкГн;104;\"1,805\";\"114,00\";\"20,257\";"
-      "\"35,4 г\";\"1,222\";мГн;\"139,2\";500;\"0,5\";10;\"0,5\";\"510,632\";\"1,805\";"
+      "round;500;\"0,5\";10;\"0,5\";\"510,632\";мкГн;104;104;1;104 слоя по 1 витку;\"1,805\";"
+      "\"114,00\";\"20,257\";\"35,4 г\";\"±1 виток: +13,6 / −13,4 мкГн (по "
+      "виткам)\";\"1,222\";мГн;\"139,2\";500;\"0,5\";10;\"0,5\";\"510,632\";\"1,805\";"
       "\"114,00\";\"20,257\";\"35,4\";1222;Модель неточна для такой геометрии: расчет по виткам "
       "отличается более "
       "чем на 3 %.;;\r\n");

@@ -6,6 +6,8 @@
 #include "cli_run.h"
 #include "coil_engine.h"
 #include "result_format.h"
+#include "trim_step.h"
+#include "winding_text.h"
 
 namespace vitkor {
 namespace {
@@ -14,12 +16,18 @@ using testing_support::CliRun;
 using testing_support::RunCommand;
 
 // The plain lines of an engine press with this insulation, as vitkor-cli writes them.
-std::string PlainOf(const PressResult& result, const std::string& outer) {
+std::string PlainOf(const PressResult& result, const std::string& outer,
+                    const CoefficientTables& tables) {
   const PanelOutputs& o = result.outputs;
+  const FoundCoil& coil = *result.coil;
   return "inductance: " + o.inductance + " " + o.unit + "\nturns: " + o.turns +
-         "\nresistance: " + o.resistance + "\nouter: " + o.outer +
-         "\nwire_length: " + o.wireLength +
-         "\ncopper_mass: " + FormatMass(result.coil->copperMass) + "\nwire_outer: " + outer + "\n";
+         "\nlayers: " + std::to_string(coil.layers) +
+         "\nturns_per_layer: " + std::to_string(coil.turnsPerLayer) +
+         "\nwinding: " + WindingText(LayoutOf(coil)) + "\nresistance: " + o.resistance +
+         "\nouter: " + o.outer + "\nwire_length: " + o.wireLength +
+         "\ncopper_mass: " + FormatMass(coil.copperMass) +
+         "\ntrim_step: " + TrimStepText(*PressTrimStep(result, tables)) + "\nwire_outer: " + outer +
+         "\n";
 }
 
 TEST(CliInsulationTest, GradeAndMeasuredOuterDiameterWindTheCoilAtTheirPitch) {
@@ -30,12 +38,12 @@ TEST(CliInsulationTest, GradeAndMeasuredOuterDiameterWindTheCoilAtTheirPitch) {
   const PressResult expected =
       engine.Press(PanelRound, inputs, Evaluation::Model, {Insulation::Grade2});
   EXPECT_EQ(expected.coil->turnsPerLayer, 13);
-  EXPECT_EQ(grade2.out, PlainOf(expected, "1,094"));
+  EXPECT_EQ(grade2.out, PlainOf(expected, "1,094", engine.Tables()));
 
   const CliRun measured = RunCommand({"--outer-diameter=1,2", "round", "2250", "1", "29,98", "15"});
   EXPECT_EQ(measured.out, PlainOf(engine.Press(PanelRound, inputs, Evaluation::Model,
                                                {Insulation::Measured, 1.2}),
-                                  "1,200"));
+                                  "1,200", engine.Tables()));
   EXPECT_EQ(measured.err, "");
 
   // none is bare wire: the output without the option, and no wire_outer.
@@ -58,7 +66,7 @@ TEST(CliInsulationTest, EveryBatchLineAndEveryOutputCarriesIt) {
       << json.out;
 
   const CliRun csv = RunCommand({"--csv", "--insulation", "grade2", "round-optimal", "2250", "1"});
-  EXPECT_NE(csv.out.find(";wire_length;copper_mass;wire_outer;"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find(";wire_length;copper_mass;trim_step;wire_outer;"), std::string::npos) << csv.out;
   EXPECT_NE(csv.out.find(";wire_length_m;copper_mass_g;"), std::string::npos) << csv.out;
   EXPECT_NE(csv.out.find(";\"1,094\";"), std::string::npos) << csv.out;
   // Without insulation there is no wire_outer column.

@@ -18,25 +18,33 @@ TEST(CliTest, PlainOutputInResultOrder) {
   const CliRun sized = RunCommand({"round-optimal", "2250", "1"});
   EXPECT_EQ(sized.status, kExitOk);
   EXPECT_EQ(sized.out,
-            "inductance: 2,250 мГн\nturns: 240\nresistance: 0,77566\nlength: 15,0\n"
-            "inner: 30,17\nouter: 62,17\nwire_length: 34,811\ncopper_mass: 243 г\n");
+            "inductance: 2,250 мГн\nturns: 240\nlayers: 16\nturns_per_layer: 15\n"
+            "winding: 16 слоев по 15 витков\nresistance: 0,77566\nlength: 15,0\n"
+            "inner: 30,17\nouter: 62,17\nwire_length: 34,811\ncopper_mass: 243 г\n"
+            "trim_step: ±1 виток: +18,8 / −18,7 мкГн (по модели)\n");
   const CliRun given = RunCommand({"round", "2250", "1", "29,98", "15"});
   EXPECT_EQ(given.status, kExitOk);
   EXPECT_EQ(given.out,
-            "inductance: 2,559 мГн\nturns: 255\nresistance: 0,83859\nouter: 63,98\n"
-            "wire_length: 37,636\ncopper_mass: 263 г\n");
+            "inductance: 2,559 мГн\nturns: 255\nlayers: 17\nturns_per_layer: 15\n"
+            "winding: 17 слоев по 15 витков\nresistance: 0,83859\nouter: 63,98\n"
+            "wire_length: 37,636\ncopper_mass: 263 г\n"
+            "trim_step: ±1 виток: +20,1 / −20,0 мкГн (по модели)\n");
 }
 
 TEST(CliTest, JsonHoldsTheExactPanelTexts) {
   EXPECT_EQ(
       RunCommand({"square", "2250", "1", "29,03", "15", "--json"}).out,
-      R"({"panel":"square","inductance":"2,250","unit":"мГн","turns":"225",)"
-      R"("resistance":"0,88295","outer":"59,03","wire_length":"39,627","copper_mass":"277 г"})"
+      R"({"panel":"square","inductance":"2,250","unit":"мГн","turns":"225","layers":"15",)"
+      R"("turns_per_layer":"15","winding":"15 слоев по 15 витков",)"
+      R"("resistance":"0,88295","outer":"59,03","wire_length":"39,627","copper_mass":"277 г",)"
+      R"j("trim_step":"±1 виток: ±20,0 мкГн (по модели)"})j"
       "\n");
   EXPECT_EQ(RunCommand({"--json", "square-optimal", "1000000", "1"}).out,
             R"({"panel":"square-optimal","inductance":"1,000","unit":"Гн","turns":"2550",)"
+            R"("layers":"51","turns_per_layer":"50","winding":"51 слой по 50 витков",)"
             R"("resistance":"34,25","length":"50,0","inner":"99,68","outer":"201,68",)"
-            R"("wire_length":"1536,936","copper_mass":"10,7 кг"})"
+            R"("wire_length":"1536,936","copper_mass":"10,7 кг",)"
+            R"j("trim_step":"±1 виток: +785 / −784 мкГн (по модели)"})j"
             "\n");
 }
 
@@ -134,10 +142,12 @@ TEST(CliTest, BatchTakesASemicolonForATab) {
 }
 
 // The table a spreadsheet opens: UTF-8 mark, header, one row per line, refusals in "error". A
-// field holding a comma is quoted, so that an import that splits on commas too keeps the decimals.
+// field holding a comma is quoted, so that an import that splits on commas too keeps the
+// decimals.
 constexpr const char* kCsvHeader =
-    "\xEF\xBB\xBFpanel;required;wire;inner;length;inductance;unit;turns;resistance;outer;"
-    "wire_length;copper_mass;required_uh;wire_mm;inner_mm;length_mm;inductance_uh;resistance_ohm;"
+    "\xEF\xBB\xBFpanel;required;wire;inner;length;inductance;unit;turns;layers;turns_per_layer;"
+    "winding;resistance;outer;wire_length;copper_mass;trim_step;required_uh;wire_mm;inner_mm;"
+    "length_mm;inductance_uh;resistance_ohm;"
     "outer_mm;wire_length_m;copper_mass_g;notes;error\r\n";
 
 TEST(CliTest, CsvHasAHeaderAndOneRowPerLine) {
@@ -149,33 +159,40 @@ TEST(CliTest, CsvHasAHeaderAndOneRowPerLine) {
                                 "he\"lix;1;1\n"
                                 "square;1;1\n");
   EXPECT_EQ(run.status, kExitRefused);
-  EXPECT_EQ(run.out,
-            std::string(kCsvHeader) +
-                "round;2250;1;\"29,98\";15;\"2,559\";мГн;255;\"0,83859\";\"63,98\";\"37,636\";"
-                "263 г;2250;1;\"29,98\";15;2559;\"0,83859\";\"63,98\";\"37,636\";263;;\r\n"
-                "square-optimal;2250;1;\"29,03\";\"15,0\";\"2,250\";мГн;225;\"0,88295\";\"59,03\";"
-                "\"39,627\";277 г;2250;1;\"29,03\";15;2250;\"0,88295\";\"59,03\";\"39,627\";277;;"
-                "\r\n"
-                "round-optimal;2250;0;;;;;;;;;;;;;;;;;;;;Поле «Диаметр провода» должно содержать "
-                "число больше нуля.\r\n"
-                "\"he\"\"lix\";;;;;;;;;;;;;;;;;;;;;;строка 5: неизвестная панель\r\n"
-                "square;;;;;;;;;;;;;;;;;;;;;;строка 6: нужно 4 значения\r\n");
+  EXPECT_EQ(
+      run.out,
+      std::string(kCsvHeader) +
+          "round;2250;1;\"29,98\";15;\"2,559\";мГн;255;17;15;17 слоев по 15 витков;"
+          "\"0,83859\";\"63,98\";\"37,636\";263 г;\"±1 виток: +20,1 / −20,0 мкГн (по модели)\";"
+          "2250;1;\"29,98\";15;2559;\"0,83859\";\"63,98\";\"37,636\";263;;\r\n"
+          "square-optimal;2250;1;\"29,03\";\"15,0\";\"2,250\";мГн;225;15;15;"
+          "15 слоев по 15 витков;\"0,88295\";\"59,03\";\"39,627\";277 г;"
+          "\"±1 виток: ±20,0 мкГн (по модели)\";2250;1;\"29,03\";15;2250;\"0,88295\";"
+          "\"59,03\";\"39,627\";277;;\r\n"
+          "round-optimal;2250;0;;;;;;;;;;;;;;;;;;;;;;;;Поле «Диаметр провода» должно "
+          "содержать число больше нуля.\r\n"
+          "\"he\"\"lix\";;;;;;;;;;;;;;;;;;;;;;;;;;строка 5: неизвестная панель\r\n"
+          "square;;;;;;;;;;;;;;;;;;;;;;;;;;строка 6: нужно 4 значения\r\n");
 
   const CliRun single = RunCommand({"--csv", "--reference", "square-optimal", "2250", "1"});
   EXPECT_EQ(single.status, kExitOk);
   EXPECT_EQ(single.out,
-            "\xEF\xBB\xBFpanel;required;wire;inner;length;inductance;unit;turns;resistance;outer;"
-            "wire_length;copper_mass;reference_inductance;reference_unit;reference_deviation;"
+            "\xEF\xBB\xBFpanel;required;wire;inner;length;inductance;unit;turns;layers;"
+            "turns_per_layer;winding;resistance;outer;wire_length;copper_mass;trim_step;"
+            "reference_inductance;reference_unit;reference_deviation;"
             "reference_error;required_uh;wire_mm;inner_mm;length_mm;inductance_uh;resistance_ohm;"
             "outer_mm;wire_length_m;copper_mass_g;reference_inductance_uh;model_warning;notes;"
             "error\r\n"
-            "square-optimal;2250;1;\"29,03\";\"15,0\";\"2,250\";мГн;225;\"0,88295\";\"59,03\";"
-            "\"39,627\";277 г;\"2,242\";мГн;\"0,4\";;2250;1;\"29,03\";15;2250;\"0,88295\";"
+            "square-optimal;2250;1;\"29,03\";\"15,0\";\"2,250\";мГн;225;15;15;"
+            "15 слоев по 15 витков;\"0,88295\";\"59,03\";\"39,627\";277 г;"
+            "\"±1 виток: ±20,0 мкГн (по модели)\";\"2,242\";мГн;\"0,4\";;2250;1;\"29,03\";15;"
+            "2250;\"0,88295\";"
             "\"59,03\";\"39,627\";277;2242;;;\r\n");
   const CliRun refused = RunCommand({"--csv", "round", "2250", "1", "29,98", "0,5"});
   EXPECT_EQ(refused.status, kExitRefused);
-  EXPECT_NE(refused.out.find("\r\nround;2250;1;\"29,98\";\"0,5\";;;;;;;;;;;;;;;;;;Поле «Длина L»"),
-            std::string::npos)
+  EXPECT_NE(
+      refused.out.find("\r\nround;2250;1;\"29,98\";\"0,5\";;;;;;;;;;;;;;;;;;;;;;Поле «Длина L»"),
+      std::string::npos)
       << refused.out;
 }
 
@@ -299,10 +316,11 @@ namespace {
 TEST(CliReferenceTest, AddsTheCoilAsWoundToEveryOutput) {
   const CliRun plain = RunCommand({"round-optimal", "2250", "1", "--reference"});
   EXPECT_EQ(plain.status, kExitOk);
-  EXPECT_NE(
-      plain.out.find("wire_length: 34,811\ncopper_mass: 243 г\nreference_inductance: 2,249 мГн\n"
-                     "reference_deviation: 0,0 %\n"),
-      std::string::npos)
+  EXPECT_NE(plain.out.find("wire_length: 34,811\ncopper_mass: 243 г\n"
+                           "trim_step: ±1 виток: +18,8 / −18,7 мкГн (по модели)\n"
+                           "reference_inductance: 2,249 мГн\n"
+                           "reference_deviation: 0,0 %\n"),
+            std::string::npos)
       << plain.out;
   const CliRun json = RunCommand({"square", "100", "1", "10", "50", "--json", "--reference"});
   EXPECT_NE(json.out.find(R"("reference_inductance":"141,783","reference_unit":"мкГн",)"

@@ -1,0 +1,108 @@
+// vitkor-cli --sheet: the winding sheet of a design written to its file, or to a batch's folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cli_app.h"
+#include "cli_run.h"
+
+namespace vitkor {
+namespace {
+
+using testing_support::CliRun;
+using testing_support::RunCommand;
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class CliSheetTest : public ::testing::Test {
+ protected:
+  CliSheetTest() {
+    std::filesystem::remove_all(m_folder);
+    std::filesystem::create_directories(m_folder);
+  }
+  ~CliSheetTest() override { std::filesystem::remove_all(m_folder); }
+
+  std::string In(const std::string& name) const { return (m_folder / name).string(); }
+
+ private:
+  // A folder of the test's own: other builds' tests may run at the same time.
+  std::filesystem::path m_folder = std::filesystem::temp_directory_path() /
+                                   ("vitkor-cli-sheet-" + std::to_string(std::random_device{}()));
+};
+
+TEST_F(CliSheetTest, ADesignFoundWritesItsSheet) {
+  const CliRun run = RunCommand({"round", "2250", "1", "29,98", "15", "--sheet", In("coil.svg")});
+  EXPECT_EQ(run.status, kExitOk) << run.err;
+  const std::string svg = ReadFile(In("coil.svg"));
+  EXPECT_TRUE(svg.starts_with("<?xml")) << svg.substr(0, 100);
+  EXPECT_NE(svg.find(">17 слоев по 15 витков, всего 255 витков<"), std::string::npos);
+  EXPECT_NE(svg.find(">vitkor-cli round 2250 1 29,98 15<"), std::string::npos);
+  // The results on standard output are those without the option.
+  EXPECT_EQ(run.out, RunCommand({"round", "2250", "1", "29,98", "15"}).out);
+
+  // The options that change the press are named in the command that repeats it, quoted for a
+  // shell where a text needs it; an upper-case extension is still SVG.
+  EXPECT_EQ(RunCommand({"--exact", "--outer-diameter", "1,2", "--sheet", In("exact.SVG"), "--",
+                        "round", "2250", "1 ", "29,98", "15"})
+                .status,
+            kExitOk);
+  EXPECT_NE(ReadFile(In("exact.SVG"))
+                .find(">vitkor-cli --exact --outer-diameter 1,2 round 2250 &apos;1 &apos; 29,98 "
+                      "15<"),
+            std::string::npos);
+}
+
+TEST_F(CliSheetTest, WhatCannotBeWrittenIsSaid) {
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"round", "2250", "1", "29,98", "15", "--sheet", In("coil.pdf")},
+       kExitUsage,
+       "карта намотки пишется в формате SVG, имя файла должно оканчиваться на «.svg»"},
+      {{"round", "2250", "1", "29,98", "15", "--sheet", ".svg"}, kExitUsage, "«.svg»"},
+      {{"round", "2250", "1", "29,98", "15", "--sheet"}, kExitUsage, "после --sheet нужно"},
+      {{"round", "2250", "1", "29,98", "15", "--sheet", In("no-folder/coil.svg")},
+       kExitIoError,
+       "карта намотки не записана в «"},
+      {{"round", "2250", "0", "29,98", "15", "--sheet", In("refused.svg")},
+       kExitRefused,
+       "Поле «Диаметр провода»"},
+      {{"--batch", "--sheet", In("no-folder")}, kExitUsage, "папка для карт намотки"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCommand(c.args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(In("refused.svg")));
+  EXPECT_FALSE(std::filesystem::exists(In("coil.pdf")));
+}
+
+TEST_F(CliSheetTest, ABatchWritesASheetPerAcceptedLineNamedByItsNumber) {
+  const CliRun run = RunCommand({"--batch", "--insulation", "grade1", "--sheet", In("")},
+                                "round\t2250\t1\t29,98\t15\n"
+                                "round\t2250\t0\t29,98\t15\n"
+                                "\n"
+                                "square-optimal;100;0,3\n");
+  EXPECT_EQ(run.status, kExitRefused);  // line 2
+  EXPECT_TRUE(std::filesystem::exists(In("1.svg")));
+  EXPECT_FALSE(std::filesystem::exists(In("2.svg")));
+  EXPECT_TRUE(std::filesystem::exists(In("4.svg")));
+  EXPECT_NE(ReadFile(In("4.svg")).find(">vitkor-cli --insulation grade1 square-optimal 100 0,3<"),
+            std::string::npos);
+  EXPECT_NE(ReadFile(In("1.svg")).find(">эмаль, класс 1<"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vitkor
