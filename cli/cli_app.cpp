@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <istream>
@@ -75,13 +76,13 @@ class RussianHelp : public CLI::Formatter {
   }
 };
 
-constexpr std::array<std::string_view, 11> kOptionNames = {
-    "--json",  "--csv",        "--batch", "--reference", "--exact",         "--jobs",
-    "--sheet", "--insulation", "--help",  "--version",   "--outer-diameter"};
+constexpr std::array<std::string_view, 12> kOptionNames = {
+    "--json",  "--csv",        "--batch", "--reference", "--exact",          "--jobs",
+    "--sheet", "--insulation", "--help",  "--version",   "--outer-diameter", "--frequency"};
 
 // The options followed by a value.
-constexpr std::array<std::string_view, 4> kValueOptions = {"--jobs", "--sheet", "--insulation",
-                                                           "--outer-diameter"};
+constexpr std::array<std::string_view, 5> kValueOptions = {"--jobs", "--sheet", "--insulation",
+                                                           "--outer-diameter", "--frequency"};
 
 // --insulation's values, by the insulation they name.
 constexpr std::array<std::pair<std::string_view, Insulation>, 3> kInsulationNames = {{
@@ -162,6 +163,7 @@ std::variant<CliOptions, int> ParseCommandLine(const std::vector<std::string>& a
   std::string jobs;
   std::string insulation;
   std::string outerDiameter;
+  std::string frequency;
   std::string sheet;
   app.add_flag("--json", options.json);
   app.add_flag("--csv", options.csv);
@@ -171,6 +173,7 @@ std::variant<CliOptions, int> ParseCommandLine(const std::vector<std::string>& a
   app.add_option("--jobs", jobs);
   app.add_option("--insulation", insulation);
   app.add_option("--outer-diameter", outerDiameter);
+  app.add_option("--frequency", frequency);
   app.add_option("--sheet", sheet);
   app.add_option("texts", options.positional);
   app.set_version_flag("--version", std::string(PROJECT_VERSION));
@@ -220,6 +223,18 @@ std::variant<CliOptions, int> ParseCommandLine(const std::vector<std::string>& a
                                            outerDiameter + "»): " + hint);
     }
   }
+  if (app.count("--frequency") > 0) {
+    // read as every field is; what does not read as a frequency above zero makes no run
+    const double kilohertz = ParseNumber(frequency);
+    if (!(kilohertz > 0) || !std::isfinite(kilohertz)) {
+      throw UsageError{"--frequency: частота в кГц больше нуля, а не «" + frequency + "»"};
+    }
+    options.report.kilohertz = kilohertz;
+    if (const std::string hint = ReadingHint(frequency); !hint.empty()) {
+      options.report.optionNotes.push_back("Поле «Частота» (--frequency «" + frequency +
+                                           "»): " + hint);
+    }
+  }
   return options;
 }
 
@@ -244,7 +259,7 @@ void CheckCombination(const CliOptions& options) {
     throw UsageError{
         "--batch читает расчеты со стандартного ввода и других аргументов не "
         "принимает (кроме --csv, --reference, --exact, --jobs, --insulation, "
-        "--outer-diameter)"};
+        "--outer-diameter, --frequency)"};
   }
 }
 

@@ -226,6 +226,39 @@ std::optional<std::string> TrimStepOf(const DesignReport& r) {
   return r.trimStep.empty() ? std::nullopt : std::optional(r.trimStep);
 }
 
+// The coil's figures at --frequency: a text of FrequencyTexts, empty when not given.
+template <std::string FrequencyTexts::*text>
+std::optional<std::string> AtFrequency(const DesignReport& r) {
+  if (!r.atFrequency || ((*r.atFrequency).*text).empty()) {
+    return std::nullopt;
+  }
+  return (*r.atFrequency).*text;
+}
+
+std::optional<std::string> FrequencyWithUnit(const DesignReport& r) {
+  return r.atFrequency ? std::optional(r.atFrequency->frequency + " кГц") : std::nullopt;
+}
+
+std::optional<std::string> AcInductanceWithUnit(const DesignReport& r) {
+  const std::optional<std::string> l = AtFrequency<&FrequencyTexts::inductance>(r);
+  return l ? std::optional(*l + " " + r.result.outputs.unit) : std::nullopt;
+}
+
+std::optional<std::string> AcInductanceMicrohenries(const DesignReport& r) {
+  const std::optional<std::string> l = AtFrequency<&FrequencyTexts::inductance>(r);
+  return l ? std::optional(Microhenries(*l, r.result.outputs.unit)) : std::nullopt;
+}
+
+std::optional<std::string> CapacitanceWithUnit(const DesignReport& r) {
+  const std::optional<std::string> c = AtFrequency<&FrequencyTexts::capacitance>(r);
+  return c ? std::optional(*c + " пФ") : std::nullopt;
+}
+
+std::optional<std::string> ResonanceWithUnit(const DesignReport& r) {
+  const std::optional<std::string> f = AtFrequency<&FrequencyTexts::selfResonance>(r);
+  return f ? std::optional(*f + " " + r.atFrequency->selfResonanceUnit) : std::nullopt;
+}
+
 std::optional<std::string> ErrorText(const DesignReport& r) {
   return r.error;
 }
@@ -237,6 +270,7 @@ enum class Part {
   Reference,  // --reference
   Checked,    // either of the two
   Insulated,  // --insulation other than none, or --outer-diameter
+  Frequency,  // --frequency
 };
 
 // One column of the outputs: its key, the runs that write it, and its reader in JSON, CSV and
@@ -280,6 +314,24 @@ constexpr Column kColumns[] = {
     {"copper_mass", Part::Always, CopperMass, CopperMass, CopperMass},
     {"trim_step", Part::Always, TrimStepOf, TrimStepOf, TrimStepOf},
     {"wire_outer", Part::Insulated, WireOuter, WireOuter, WireOuter},
+    {"frequency", Part::Frequency, AtFrequency<&FrequencyTexts::frequency>,
+     AtFrequency<&FrequencyTexts::frequency>, FrequencyWithUnit},
+    {"ac_resistance", Part::Frequency, AtFrequency<&FrequencyTexts::resistance>,
+     AtFrequency<&FrequencyTexts::resistance>, AtFrequency<&FrequencyTexts::resistance>},
+    {"ac_ratio", Part::Frequency, AtFrequency<&FrequencyTexts::ratio>,
+     AtFrequency<&FrequencyTexts::ratio>, AtFrequency<&FrequencyTexts::ratio>},
+    {"inductance_at_frequency", Part::Frequency, AtFrequency<&FrequencyTexts::inductance>,
+     AtFrequency<&FrequencyTexts::inductance>, AcInductanceWithUnit},
+    {"q", Part::Frequency, AtFrequency<&FrequencyTexts::q>, AtFrequency<&FrequencyTexts::q>,
+     AtFrequency<&FrequencyTexts::q>},
+    {"self_capacitance", Part::Frequency, AtFrequency<&FrequencyTexts::capacitance>,
+     AtFrequency<&FrequencyTexts::capacitance>, CapacitanceWithUnit},
+    {"self_resonance", Part::Frequency, AtFrequency<&FrequencyTexts::selfResonance>,
+     AtFrequency<&FrequencyTexts::selfResonance>, ResonanceWithUnit},
+    {"self_resonance_unit", Part::Frequency, AtFrequency<&FrequencyTexts::selfResonanceUnit>,
+     AtFrequency<&FrequencyTexts::selfResonanceUnit>, nullptr},
+    {"ac_note", Part::Frequency, AtFrequency<&FrequencyTexts::note>,
+     AtFrequency<&FrequencyTexts::note>, AtFrequency<&FrequencyTexts::note>},
     {"model_inductance", Part::Exact, Model<&ModelTexts::inductance>,
      Model<&ModelTexts::inductance>, ModelWithUnit},
     {"model_unit", Part::Exact, Model<&ModelTexts::unit>, Model<&ModelTexts::unit>, nullptr},
@@ -304,6 +356,14 @@ constexpr Column kColumns[] = {
     {"copper_mass_g", Part::Always, nullptr, CopperMassGrams, nullptr},
     {"model_inductance_uh", Part::Exact, nullptr, ModelMicrohenries, nullptr},
     {"reference_inductance_uh", Part::Reference, nullptr, ReferenceMicrohenries, nullptr},
+    {"frequency_khz", Part::Frequency, nullptr, AtFrequency<&FrequencyTexts::frequency>, nullptr},
+    {"ac_resistance_ohm", Part::Frequency, nullptr, AtFrequency<&FrequencyTexts::resistance>,
+     nullptr},
+    {"inductance_at_frequency_uh", Part::Frequency, nullptr, AcInductanceMicrohenries, nullptr},
+    {"self_capacitance_pf", Part::Frequency, nullptr, AtFrequency<&FrequencyTexts::capacitance>,
+     nullptr},
+    {"self_resonance_khz", Part::Frequency, nullptr, AtFrequency<&FrequencyTexts::selfResonanceKhz>,
+     nullptr},
     {"model_warning", Part::Checked, ModelWarningText, ModelWarningText, nullptr},
     {"notes", Part::Always, nullptr, JoinedNotes, nullptr},  // JSON: an array, below
     {"error", Part::Always, nullptr, ErrorText, nullptr},
@@ -321,6 +381,8 @@ bool Writes(Part part, const ReportOptions& options) {
       return options.ChecksTheModel();
     case Part::Insulated:
       return options.Insulated();
+    case Part::Frequency:
+      return options.kilohertz.has_value();
   }
   return false;
 }
@@ -427,6 +489,18 @@ DesignReport ReportDesign(const CoilEngine& engine, Panel panel, const PanelInpu
     report.reference = FormatReference(*report.result.reference, coil.inductance);
     if (!report.result.modelInductance) {
       report.modelWarning = ModelWarning(*report.result.reference, coil.inductance);
+    }
+  }
+  if (options.kilohertz) {
+    std::string reason;
+    if (const std::optional<WoundTurns> turns = WoundTurnsOf(coil, &reason)) {
+      report.atFrequency =
+          FormatFrequencyFigures(WindingAtFrequency(*turns).At(*options.kilohertz * 1000),
+                                 *options.kilohertz, report.result.outputs.unit);
+    } else {
+      report.atFrequency.emplace();
+      report.atFrequency->frequency = FormatShortest(*options.kilohertz);
+      report.atFrequency->note = "на частоте не рассчитано: " + reason;
     }
   }
   return report;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "coil_engine.h"
+#include "frequency_texts.h"
 #include "reference_report.h"
 
 namespace vitkor {
@@ -22,9 +23,11 @@ std::optional<Panel> PanelFromName(std::string_view name);
 std::size_t InputCount(Panel panel);
 
 // What a run adds to each press: the reference (--reference), evaluation by the sum over the
-// turns (--exact), and the wire's insulation (--insulation, --outer-diameter).
+// turns (--exact), the wire's insulation (--insulation, --outer-diameter), and the coil's figures
+// at a frequency (--frequency, kHz).
 struct ReportOptions {
   bool reference = false;
+  std::optional<double> kilohertz;
   Evaluation evaluation = Evaluation::Model;
   WireInsulation insulation;
   // Hints on the options' own texts (a misread --outer-diameter): every design's notes begin
@@ -40,13 +43,14 @@ struct ReportOptions {
 // One line of input, pressed or refused before the press, with everything written about it. All
 // of it is computed where the press runs (a batch's worker threads).
 struct DesignReport {
-  std::string panelText;                    // the panel as typed
-  std::optional<Panel> panel;               // empty when the text names no panel
-  PanelInputs inputs;                       // as typed
-  bool pressed = false;                     // false: the line was refused before any press
-  PressResult result;                       // when pressed
-  std::optional<ReferenceTexts> reference;  // with --reference, when the press found a coil
-  std::string trimStep;                     // «±1 виток: …» of the coil found, or empty
+  std::string panelText;                      // the panel as typed
+  std::optional<Panel> panel;                 // empty when the text names no panel
+  PanelInputs inputs;                         // as typed
+  bool pressed = false;                       // false: the line was refused before any press
+  PressResult result;                         // when pressed
+  std::optional<ReferenceTexts> reference;    // with --reference, when the press found a coil
+  std::string trimStep;                       // «±1 виток: …» of the coil found, or empty
+  std::optional<FrequencyTexts> atFrequency;  // with --frequency, when the press found a coil
   std::string modelWarning;        // the model more than 3 % off the coil as wound, or empty
   std::vector<std::string> notes;  // the input hints, «Поле «…»: …»
   std::string error;               // the refusal's message, or empty

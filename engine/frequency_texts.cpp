@@ -1,0 +1,56 @@
+// Significant digits in the unit of each figure.
+#include "frequency_texts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "number_text.h"
+#include "result_format.h"
+
+namespace vitkor {
+namespace {
+
+// `value` with `digits` significant digits (none after the comma from 10^digits up); a value
+// that rounds up to the next power of ten counts its digits from that.
+std::string Significant(double value, int digits) {
+  if (!(value > 0) || !std::isfinite(value)) {
+    return FormatFixed(value, 0);
+  }
+  int magnitude = static_cast<int>(std::floor(std::log10(value)));
+  if (value >= std::pow(10.0, magnitude + 1) * (1 - 0.5 * std::pow(10.0, -digits))) {
+    ++magnitude;
+  }
+  return FormatFixed(value, std::max(0, digits - 1 - magnitude));
+}
+
+}  // namespace
+
+double UnitHenries(const std::string& inductanceUnit) {
+  return inductanceUnit == "Гн" ? 1 : inductanceUnit == "мГн" ? 1e-3 : 1e-6;
+}
+
+FrequencyTexts FormatFrequencyFigures(const FrequencyFigures& figures, double kilohertz,
+                                      const std::string& inductanceUnit) {
+  FrequencyTexts texts;
+  texts.frequency = FormatShortest(kilohertz);
+  texts.note = figures.note;
+  if (figures.standing == AcStanding::Refused) {
+    return texts;
+  }
+  FormatResistance(figures.resistance, texts.resistance);
+  texts.ratio = FormatFixed(figures.ratio, 2);
+  texts.inductance = Significant(figures.inductance / UnitHenries(inductanceUnit), 4);
+  texts.q = FormatFixed(figures.q, figures.q < 10 ? 1 : 0);
+  if (figures.capacitance) {
+    texts.capacitance = Significant(*figures.capacitance * 1e12, 3);
+  }
+  if (figures.selfResonance) {
+    const double khz = *figures.selfResonance / 1000;
+    texts.selfResonanceUnit = khz < 1000 ? "кГц" : "МГц";
+    texts.selfResonance = Significant(khz < 1000 ? khz : khz / 1000, 3);
+    texts.selfResonanceKhz = Significant(khz, 3);
+  }
+  return texts;
+}
+
+}  // namespace vitkor

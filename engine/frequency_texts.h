@@ -1,0 +1,32 @@
+// The figures of a coil at a frequency as the program shows them: texts in the units a panel
+// uses, and the same numbers in fixed units for tables.
+#pragma once
+
+#include <string>
+
+#include "coil_at_frequency.h"
+
+namespace vitkor {
+
+struct FrequencyTexts {
+  std::string frequency;          // kHz, shortest digits: "3"
+  std::string resistance;         // Ω, as a panel's resistance: "0,75712"
+  std::string ratio;              // to the DC resistance, "%.2f": "1,55"
+  std::string inductance;         // in `inductanceUnit`, four significant digits: "999,7"
+  std::string q;                  // "%.1f" below 10, "%.f" above: "25"
+  std::string capacitance;        // пФ, three significant digits: "22,1"; empty for bare wire
+  std::string selfResonance;      // in selfResonanceUnit, three significant digits: "1,07"
+  std::string selfResonanceUnit;  // "кГц" below 1 MHz, "МГц" from it
+  std::string selfResonanceKhz;   // the same in kHz
+  std::string note;               // the figures' note: an estimate, or not given
+};
+
+// All but the frequency and the note empty when the figures were refused; `inductanceUnit` the
+// unit of the coil's inductance text ("Гн", "мГн", "мкГн").
+FrequencyTexts FormatFrequencyFigures(const FrequencyFigures& figures, double kilohertz,
+                                      const std::string& inductanceUnit);
+
+// The henries of one `inductanceUnit` ("Гн", "мГн", "мкГн").
+double UnitHenries(const std::string& inductanceUnit);
+
+}  // namespace vitkor
