@@ -196,11 +196,13 @@ void Pipeline::StartWorkers() {
     }
   }
   if (m_workers.size() < m_settings.jobs && m_workers.size() > 1) {
-    // The system ran out with the threads' stacks: half of them are given back, so that the
-    // others' presses have room (stacks beyond a few are unmapped when their thread ends).
+    // The system ran out with the threads' stacks: half of them are given back, and any beyond
+    // one per processor, so that the others' presses have room (stacks beyond a few, and their
+    // memory arenas, are unmapped when their thread ends).
     {
       const std::lock_guard lock(m_mutex);
-      m_workersWanted = static_cast<unsigned>(m_workers.size() / 2);
+      m_workersWanted = std::min(static_cast<unsigned>(m_workers.size() / 2),
+                                 std::max(UsableProcessors(), 1u));
     }
     m_workReady.notify_all();
     m_workers.resize(m_workersWanted);  // joins the others

@@ -4,20 +4,45 @@
 #include <algorithm>
 #include <cerrno>
 #include <ios>
+#include <iterator>
 #include <string>
 #include <system_error>
 
 namespace vitkor {
 namespace {
 
-bool IsSeparator(char c) {
-  return c == '\t' || c == ';';
+constexpr std::string_view kSpreadsheetSeparators = "\t;";
+
+// The separators of a line: a TAB and ';', or ',' in a line that has neither outside quotes (a
+// CSV saved with commas, whose decimal commas stand inside quotes).
+std::string_view SeparatorsOf(std::string_view line) {
+  bool quoted = false;
+  bool fieldStart = true;  // a quote opens a field only where one starts
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    const char c = line[at];
+    if (quoted) {
+      if (c == '"' && at + 1 < line.size() && line[at + 1] == '"') {
+        ++at;  // a doubled quote
+      } else if (c == '"') {
+        quoted = false;
+      }
+    } else if (c == '"' && fieldStart) {
+      quoted = true;
+    } else if (kSpreadsheetSeparators.find(c) != std::string_view::npos) {
+      return kSpreadsheetSeparators;
+    }
+    fieldStart = !quoted && c == ',';
+  }
+  return ",";
 }
+
+// The first fields of a table's header row: ours, and its Russian name.
+constexpr std::string_view kHeaderNames[] = {"panel", "панель", "Панель"};
 
 // Reads one field from `line` at `at`, leaving `at` on its separator or at the end. A quoted
 // field ends at its closing quote; what follows it up to the separator is kept as it stands, and
 // a quote never closed runs to the end of the line.
-std::string ReadField(std::string_view line, std::size_t& at) {
+std::string ReadField(std::string_view line, std::string_view separators, std::size_t& at) {
   std::string field;
   if (at < line.size() && line[at] == '"') {
     ++at;
@@ -33,7 +58,7 @@ std::string ReadField(std::string_view line, std::size_t& at) {
       }
     }
   }
-  while (at < line.size() && !IsSeparator(line[at])) {
+  while (at < line.size() && separators.find(line[at]) == std::string_view::npos) {
     field.push_back(line[at++]);
   }
   return field;
@@ -43,9 +68,10 @@ std::string ReadField(std::string_view line, std::size_t& at) {
 
 LineFields SplitLine(std::string_view line, std::size_t mostFields) {
   LineFields split;
+  const std::string_view separators = SeparatorsOf(line);
   std::size_t at = 0;
   for (;;) {
-    std::string field = ReadField(line, at);
+    std::string field = ReadField(line, separators, at);
     if (split.fields.size() < mostFields) {
       split.fields.push_back(std::move(field));
     } else if (!IsBlankField(field)) {
@@ -73,7 +99,8 @@ std::optional<InputLine> ParseLine(long number, std::string_view text, std::size
   LineFields fields = SplitLine(text, mostFields);
   const bool blank =
       !fields.tooMany && std::all_of(fields.fields.begin(), fields.fields.end(), IsBlankField);
-  if (blank || fields.fields.front() == "panel") {
+  if (blank || std::find(std::begin(kHeaderNames), std::end(kHeaderNames), fields.fields.front()) !=
+                   std::end(kHeaderNames)) {
     return std::nullopt;
   }
   return InputLine{number, std::move(fields)};

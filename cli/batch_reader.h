@@ -21,8 +21,9 @@ class StreamError : public std::runtime_error {
   Stream stream;
 };
 
-// The fields of one line: split on tab or ';', a field that starts with '"' quoted as RFC 4180
-// has it (it may hold ';' and tabs, a doubled quote stands for one). At most `mostFields` are
+// The fields of one line: split on tab or ';' (on ',' in a line that has neither outside
+// quotes), a field that starts with '"' quoted as RFC 4180 has it (it may hold separators, a
+// doubled quote stands for one). At most `mostFields` are
 // kept, blank ones included (the reader of a design drops those at the end that its panel does
 // not take); `tooMany` says that a field beyond them held something, and splitting stops there,
 // so a line of a million separators costs no more than its text.
@@ -42,7 +43,8 @@ struct InputLine {
 bool IsBlankField(std::string_view field);
 
 // The line `text` (the `number`th) as a design or a mistake to report; empty for a line whose
-// fields are all blank, or whose first field is "panel" (a table's own header row, ours included).
+// fields are all blank, or whose first field is "panel" or «панель» (a table's own header row,
+// ours included).
 std::optional<InputLine> ParseLine(long number, std::string_view text, std::size_t mostFields);
 
 // Told when reading is about to wait for the input (a pipe that holds nothing yet), and when it

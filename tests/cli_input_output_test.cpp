@@ -37,6 +37,16 @@ TEST(BatchReaderTest, SplitsAsASpreadsheetSavesALine) {
       {R"("open;quote)", {"open;quote"}},
       {"round;2250;;29,98;15", {"round", "2250", "", "29,98", "15"}},
       {"", {""}},
+      // A CSV saved with commas: they separate where no TAB or ';' does, and a decimal comma
+      // stands inside quotes.
+      {R"(round,2250,1,"29,98",15)", {"round", "2250", "1", "29,98", "15"}},
+      {R"("round-optimal","2250","0,5")", {"round-optimal", "2250", "0,5"}},
+      {"square-optimal,33,0,25", {"square-optimal", "33", "0", "25"}},
+      {"round;2250,5;1", {"round", "2250,5", "1"}},
+      {R"("a;b",1,2)", {"a;b", "1", "2"}},
+      {R"("a,b";1)", {"a,b", "1"}},
+      {R"("say ""hi"", 1";x,y)", {"say \"hi\", 1", "x,y"}},
+      {R"(he"lix;1)", {"he\"lix", "1"}},
       // At most five fields are kept; a later one that holds something is one too many.
       {"a;b;c;d;e;f", {"a", "b", "c", "d", "e"}, true},
       {"a;b;c;d;;;;;;;;;;;;;x", {"a", "b", "c", "d", ""}, true},
@@ -80,6 +90,9 @@ TEST(BatchReaderTest, SkipsTheMarkHeadersAndBlankLines) {
         {2, {"round-optimal", "2", "1"}},
         {3, {"round-optimal", "3", "1"}},
         {5, {"round-optimal", "4", "1"}}}},
+      // A header row in Russian, and one of a CSV saved with commas.
+      {"Панель;Требуемая;Провод\nпанель,требуемая,провод\nround-optimal,2250,1\n",
+       {{3, {"round-optimal", "2250", "1"}}}},
       // Two --csv files joined: the second's byte order mark and header are skipped too.
       {"\xEF\xBB\xBFpanel;required\r\nround-optimal;2250;1\r\n"
        "\xEF\xBB\xBFpanel;required\r\n\xEF\xBB\xBFsquare-optimal;2250;1\r\n",

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # vitkor-cli and LibreOffice Calc: a sheet of designs that LibreOffice saves as CSV in a Russian
-# locale is read by --batch as the same designs typed; our --csv, opened by LibreOffice with the
+# locale, with ';' or ',' between fields, is read by --batch as the same designs typed; our --csv, opened by LibreOffice with the
 # Russian import options and with comma, semicolon and tab all ticked, gives its cells back as
 # numbers and its texts (TABs and formula-like ones among them) as the same texts, one cell each.
 # Shows what was saved and read back. Usage: cli_libreoffice.sh VITKOR-CLI
@@ -72,6 +72,16 @@ echo "$from_sheet"
 [ "$status" -eq 0 ] || { echo "FAIL: the sheet's CSV was refused"; exit 1; }
 [ "$from_sheet" = "$(printf '%s' "$typed" | "$cli" --batch)" ] ||
   { echo "FAIL: the sheet's CSV gave other results than the designs typed"; exit 1; }
+# Saved with ',' between fields instead: LibreOffice quotes the numbers with a decimal comma.
+mkdir "$work/commas"
+soffice_run --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1' --outdir "$work/commas" \
+  "$work/designs.fods"
+echo "--- the sheet saved with commas:"
+cat "$work/commas/designs.csv"
+status=0
+from_commas=$("$cli" --batch <"$work/commas/designs.csv") || status=$?
+[ "$status" -eq 0 ] && [ "$from_commas" = "$from_sheet" ] ||
+  { echo "FAIL: the sheet saved with commas gave (status $status): $from_commas"; exit 1; }
 
 # Our --csv opened with the Russian options, then with comma, semicolon and tab all ticked (as
 # LibreOffice's import dialog does by default), each saved as a flat ODF sheet to read back. A
