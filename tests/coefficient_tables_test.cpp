@@ -185,9 +185,6 @@ TEST_F(TablesTest, InterpolationIsPlanarNotBilinear) {
 // Past the grid's last row or column, or at no number, the lookup stops the program instead of
 // reading past its arrays, in every build (the sanitizers' alone would see the read).
 TEST_F(TablesTest, DepthCorrectionRefusesWhatItsGridDoesNotHold) {
-#ifdef _WIN32
-  GTEST_SKIP() << "a child process that aborts under wine is not told apart reliably";
-#else
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   struct Outside {
     double p;
@@ -204,7 +201,6 @@ TEST_F(TablesTest, DepthCorrectionRefusesWhatItsGridDoesNotHold) {
       std::isfinite(tables.LookupDepthCorrection(0.5, std::nextafter(kDepthCorrectionEnd, 0))));
   EXPECT_TRUE(
       std::isfinite(tables.LookupDepthCorrection(std::numeric_limits<double>::infinity(), 0.5)));
-#endif
 }
 
 }  // namespace
