@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <istream>
 #include <new>
@@ -251,7 +250,7 @@ void CheckCombination(const CliOptions& options) {
       throw UsageError{*problem};
     }
   }
-  if (options.sheet && options.batch && !std::filesystem::is_directory(*options.sheet)) {
+  if (options.sheet && options.batch && !IsFolder(*options.sheet)) {
     throw UsageError{"--sheet с --batch: папка для карт намотки «" + *options.sheet +
                      "» не найдена"};
   }

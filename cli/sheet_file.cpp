@@ -2,7 +2,9 @@
 #include "sheet_file.h"
 
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "batch_reader.h"
 #include "input_fields.h"
@@ -46,13 +48,24 @@ std::string ShellWord(std::string_view text) {
 
 }  // namespace
 
+std::filesystem::path PathOf(const std::string& utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_directory(PathOf(path), error);
+}
+
 std::optional<std::string> SheetPathProblem(std::string_view path) {
   if (EndsWithIgnoringCase(path, kSheetExtension) && path.size() > kSheetExtension.size()) {
     return std::nullopt;
   }
-  return "--sheet: карта намотки пишется в формате SVG, имя файла должно оканчиваться на «.svg», "
-         "а не «" +
-         std::string(path) + "»";
+  std::string problem =
+      "--sheet: карта намотки пишется в формате SVG, имя файла должно оканчиваться на «.svg», а "
+      "не «";
+  problem += path;
+  return problem + "»";
 }
 
 std::string BatchSheetPath(const std::string& folder, long lineNumber) {
@@ -65,14 +78,17 @@ std::string RepeatingCommand(const DesignReport& report,
                              std::span<const std::string> pressOptions) {
   std::string command = "vitkor-cli";
   for (const std::string& word : pressOptions) {
-    command += " " + ShellWord(word);
+    command += ' ';
+    command += ShellWord(word);
   }
-  std::string texts = " " + ShellWord(report.panelText);
+  std::string texts = " ";
+  texts += ShellWord(report.panelText);
   bool optionLike = false;  // a text that would read as an option needs "--" before the texts
   for (const InputField field : InputsOf(*report.panel)) {
     const std::string& text = report.inputs.*InputText(field);
     optionLike = optionLike || text.starts_with("--") || text == "-h";
-    texts += " " + ShellWord(text);
+    texts += ' ';
+    texts += ShellWord(text);
   }
   return command + (optionLike ? " --" : "") + texts;
 }
@@ -87,7 +103,7 @@ void WriteSheetFile(const std::string& path, const DesignReport& report,
                            .command = RepeatingCommand(report, pressOptions)};
   const std::string svg = WindingSheetSvg(design, report.result, engine.Tables());
   errno = 0;
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  std::ofstream file(PathOf(path), std::ios::binary | std::ios::trunc);
   file << svg;
   file.close();
   if (!file) {

@@ -1,6 +1,7 @@
 // vitkor-cli's winding sheets: the file's name checked, the sheet of one design written to it.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -17,6 +18,10 @@ class SheetFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// A path given as UTF-8 (as every argument is, on Windows too), and whether it names a folder.
+std::filesystem::path PathOf(const std::string& utf8);
+bool IsFolder(const std::string& path);
 
 // Why `path` cannot take a sheet (its extension names no format the sheet is written in), or
 // nothing.

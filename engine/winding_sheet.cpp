@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -112,7 +113,7 @@ std::string Clipped(std::string_view text, std::size_t most) {
 // The SVG being written, and its few kinds of element.
 class Svg {
  public:
-  void Raw(std::string_view markup) { m_out += markup; }
+  void Raw(std::initializer_list<std::string_view> parts) { Add(parts); }
 
   // A number of the page's coordinates: mm to a hundredth of a micrometre, with a point.
   static std::string Number(double value) {
@@ -127,33 +128,26 @@ class Svg {
 
   void Text(double x, double y, std::string_view text, double size,
             std::string_view attributes = {}) {
-    m_out +=
-        "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" font-size=\"" + Number(size) + "\"";
+    Add({"<text x=\"", Number(x), "\" y=\"", Number(y), "\" font-size=\"", Number(size), "\""});
     if (!attributes.empty()) {
-      m_out += " ";
-      m_out += attributes;
+      Add({" ", attributes});
     }
-    m_out += ">" + XmlText(text) + "</text>\n";
+    Add({">", XmlText(text), "</text>\n"});
   }
 
   void Line(double x1, double y1, double x2, double y2, std::string_view attributes) {
-    m_out += "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) +
-             "\" y2=\"" + Number(y2) + "\" ";
-    m_out += attributes;
-    m_out += "/>\n";
+    Add({"<line x1=\"", Number(x1), "\" y1=\"", Number(y1), "\" x2=\"", Number(x2), "\" y2=\"",
+         Number(y2), "\" ", attributes, "/>\n"});
   }
 
   void Rect(double x, double y, double width, double height, std::string_view attributes) {
-    m_out += "<rect x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" width=\"" + Number(width) +
-             "\" height=\"" + Number(height) + "\" ";
-    m_out += attributes;
-    m_out += "/>\n";
+    Add({"<rect x=\"", Number(x), "\" y=\"", Number(y), "\" width=\"", Number(width),
+         "\" height=\"", Number(height), "\" ", attributes, "/>\n"});
   }
 
   void Circle(double x, double y, double r, std::string_view attributes) {
-    m_out += "<circle cx=\"" + Number(x) + "\" cy=\"" + Number(y) + "\" r=\"" + Number(r) + "\" ";
-    m_out += attributes;
-    m_out += "/>\n";
+    Add({"<circle cx=\"", Number(x), "\" cy=\"", Number(y), "\" r=\"", Number(r), "\" ", attributes,
+         "/>\n"});
   }
 
   // An arrowhead at (x, y) pointing along (dx, dy), a unit vector.
@@ -162,15 +156,22 @@ class Svg {
     constexpr double kHalfWidth = 0.7;
     const double bx = x - dx * kLength;
     const double by = y - dy * kLength;
-    m_out += "<polygon points=\"" + Number(x) + "," + Number(y) + " " +
-             Number(bx - dy * kHalfWidth) + "," + Number(by + dx * kHalfWidth) + " " +
-             Number(bx + dy * kHalfWidth) + "," + Number(by - dx * kHalfWidth) +
-             "\" fill=\"#000\"/>\n";
+    Add({"<polygon points=\"", Number(x), ",", Number(y), " ", Number(bx - dy * kHalfWidth), ",",
+         Number(by + dx * kHalfWidth), " ", Number(bx + dy * kHalfWidth), ",",
+         Number(by - dx * kHalfWidth), "\" fill=\"#000\"/>\n"});
   }
 
   std::string Take() { return std::move(m_out); }
 
  private:
+  // Appends the parts one after another (never a temporary joined in front, which GCC's
+  // optimiser warns of wrongly).
+  void Add(std::initializer_list<std::string_view> parts) {
+    for (const std::string_view part : parts) {
+      m_out += part;
+    }
+  }
+
   std::string m_out;
 };
 
@@ -407,12 +408,12 @@ class Page {
 
   std::string Write() {
     const std::string winding = WindingText(LayoutOf(m_coil));
-    m_svg.Raw("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    m_svg.Raw("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
-              Svg::Number(kPageWidth) + "mm\" height=\"" + Svg::Number(kPageHeight) +
-              "mm\" viewBox=\"0 0 " + Svg::Number(kPageWidth) + " " + Svg::Number(kPageHeight) +
-              "\" font-family=\"" + std::string(kFontFamily) + "\">\n");
-    m_svg.Raw("<title>" + XmlText("Карта намотки: " + winding) + "</title>\n");
+    m_svg.Raw({"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"});
+    m_svg.Raw({"<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"",
+               Svg::Number(kPageWidth), "mm\" height=\"", Svg::Number(kPageHeight),
+               "mm\" viewBox=\"0 0 ", Svg::Number(kPageWidth), " ", Svg::Number(kPageHeight),
+               "\" font-family=\"", kFontFamily, "\">\n"});
+    m_svg.Raw({"<title>", XmlText("Карта намотки: " + winding), "</title>\n"});
     m_svg.Rect(0, 0, kPageWidth, kPageHeight, "fill=\"#fff\"");
     WriteTitle();
     CrossSection(m_coil, m_svg).Draw();
@@ -420,7 +421,7 @@ class Page {
     y = WriteRecipe(winding, y);
     WriteInputs(y + 4);
     WriteFooter();
-    m_svg.Raw("</svg>\n");
+    m_svg.Raw({"</svg>\n"});
     return m_svg.Take();
   }
 

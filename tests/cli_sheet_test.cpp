@@ -10,6 +10,7 @@
 
 #include "cli_app.h"
 #include "cli_run.h"
+#include "sheet_file.h"
 
 namespace vitkor {
 namespace {
@@ -17,8 +18,9 @@ namespace {
 using testing_support::CliRun;
 using testing_support::RunCommand;
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
+// A file named in UTF-8, as the command line names it.
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(PathOf(path), std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
@@ -30,7 +32,11 @@ class CliSheetTest : public ::testing::Test {
   }
   ~CliSheetTest() override { std::filesystem::remove_all(m_folder); }
 
-  std::string In(const std::string& name) const { return (m_folder / name).string(); }
+  // A file in the folder, named in UTF-8.
+  std::string In(const std::string& name) const {
+    const std::u8string path = (m_folder / PathOf(name)).u8string();
+    return {path.begin(), path.end()};
+  }
 
  private:
   // A folder of the test's own: other builds' tests may run at the same time.
@@ -45,6 +51,10 @@ TEST_F(CliSheetTest, ADesignFoundWritesItsSheet) {
   EXPECT_TRUE(svg.starts_with("<?xml")) << svg.substr(0, 100);
   EXPECT_NE(svg.find(">17 слоев по 15 витков, всего 255 витков<"), std::string::npos);
   EXPECT_NE(svg.find(">vitkor-cli round 2250 1 29,98 15<"), std::string::npos);
+  // A file name in Cyrillic is taken as the UTF-8 it is, on every system.
+  EXPECT_EQ(RunCommand({"round", "2250", "1", "29,98", "15", "--sheet", In("катушка.svg")}).status,
+            kExitOk);
+  EXPECT_EQ(ReadFile(In("катушка.svg")), svg);
   // The results on standard output are those without the option.
   EXPECT_EQ(run.out, RunCommand({"round", "2250", "1", "29,98", "15"}).out);
 
@@ -85,8 +95,8 @@ TEST_F(CliSheetTest, WhatCannotBeWrittenIsSaid) {
     EXPECT_EQ(run.status, c.status) << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
   }
-  EXPECT_FALSE(std::filesystem::exists(In("refused.svg")));
-  EXPECT_FALSE(std::filesystem::exists(In("coil.pdf")));
+  EXPECT_FALSE(std::filesystem::exists(PathOf(In("refused.svg"))));
+  EXPECT_FALSE(std::filesystem::exists(PathOf(In("coil.pdf"))));
 }
 
 TEST_F(CliSheetTest, ABatchWritesASheetPerAcceptedLineNamedByItsNumber) {
@@ -96,9 +106,9 @@ TEST_F(CliSheetTest, ABatchWritesASheetPerAcceptedLineNamedByItsNumber) {
                                 "\n"
                                 "square-optimal;100;0,3\n");
   EXPECT_EQ(run.status, kExitRefused);  // line 2
-  EXPECT_TRUE(std::filesystem::exists(In("1.svg")));
-  EXPECT_FALSE(std::filesystem::exists(In("2.svg")));
-  EXPECT_TRUE(std::filesystem::exists(In("4.svg")));
+  EXPECT_TRUE(std::filesystem::exists(PathOf(In("1.svg"))));
+  EXPECT_FALSE(std::filesystem::exists(PathOf(In("2.svg"))));
+  EXPECT_TRUE(std::filesystem::exists(PathOf(In("4.svg"))));
   EXPECT_NE(ReadFile(In("4.svg")).find(">vitkor-cli --insulation grade1 square-optimal 100 0,3<"),
             std::string::npos);
   EXPECT_NE(ReadFile(In("1.svg")).find(">эмаль, класс 1<"), std::string::npos);
