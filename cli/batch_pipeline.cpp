@@ -207,6 +207,8 @@ void Pipeline::StartWorkers() {
     m_workReady.notify_all();
     m_workers.resize(m_workersWanted);  // joins the others
   }
+  // Under the mutex, which the workers hold to look for lines (none is published yet).
+  const std::lock_guard lock(m_mutex);
   m_slots.resize(kWindowLinesPerJob * std::max<std::size_t>(m_workers.size(), 1));
   m_retry.reserve(m_slots.size());
 }
