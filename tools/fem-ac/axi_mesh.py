@@ -3,8 +3,9 @@ to infinity by a spherical shell: copper discs, and for electrostatics a film of
 
     build(centres, copper_r, h_wire, mshfile, film_r=None, h_contact=None) -> dict
 
-Physical groups: 1 air, 2 shell, 3 outer arc, 4 axis, 1001+i copper of turn i (surfaces), 2001+i
-film of turn i (surfaces, when film_r), 3001+i copper boundary of turn i (curves). Units: metres.
+Physical groups: 1 air, 2 shell, 3 outer arc, 4 axis, 1001+i copper of turn i (surfaces), 1000001+i
+film of turn i (surfaces, when film_r), 2000001+i copper boundary of turn i (curves); getdp's
+regions are named by these numbers whatever the dimension, so the ranges never meet. Units: metres.
 Each circle has points at 0, 90, 180 and 270 degrees, where it faces the neighbouring turns of a
 square winding; h_contact refines the mesh there (the narrow gaps between films), growing to
 h_wire at contact_reach from them."""
@@ -13,6 +14,9 @@ import time
 
 import gmsh
 import numpy as np
+
+FILM_GROUP = 1000001  # + i: the film of turn i
+BOUNDARY_GROUP = 2000001  # + i: the copper boundary of turn i
 
 
 def _circle(g, rc, zc, radius, h):
@@ -71,9 +75,9 @@ def build(centres, copper_r, h_wire, mshfile, film_r=None, h_contact=None, conta
     gmsh.model.addPhysicalGroup(1, [axis_in, axis_lo, axis_hi], 4)
     for i, s in enumerate(copper):
         gmsh.model.addPhysicalGroup(2, [s], 1001 + i)
-        gmsh.model.addPhysicalGroup(1, copper_arcs[i], 3001 + i)
+        gmsh.model.addPhysicalGroup(1, copper_arcs[i], BOUNDARY_GROUP + i)
     for i, s in enumerate(films):
-        gmsh.model.addPhysicalGroup(2, [s], 2001 + i)
+        gmsh.model.addPhysicalGroup(2, [s], FILM_GROUP + i)
 
     margin = 2 * outer_r
     x0, x1, y0, y1 = max(rmin - margin, 0.0), rmax + margin, zmin - margin, zmax + margin

@@ -17,10 +17,10 @@ EPS_ENAMEL = 3.5
 PRO = r"""
 Group {{
   Air = Region[1]; Shell = Region[2];
-  Films = Region[{{2001:{last_film}}}];
+  Films = Region[{{{first_film}:{last_film}}}];
   Dom = Region[{{Air, Shell, Films}}];
 {copper_groups}
-  Copper = Region[{{3001:{last_copper}}}];
+  Copper = Region[{{{first_copper}:{last_copper}}}];
 }}
 Function {{
   eps0 = 8.854187817e-12;
@@ -71,10 +71,13 @@ def solve(centres, potentials, copper_r, film_r, workdir, h_frac=0.125):
     info = axi_mesh.build(centres, copper_r, copper_r * h_frac, os.path.join(workdir, "m.msh"),
                           film_r=film_r)
     n = len(centres)
-    groups = "\n".join(f"  Cu{i} = Region[{3001 + i}];" for i in range(n))
+    film0 = axi_mesh.FILM_GROUP
+    copper0 = axi_mesh.BOUNDARY_GROUP
+    groups = "\n".join(f"  Cu{i} = Region[{copper0 + i}];" for i in range(n))
     constraints = "\n".join(f"    {{ Region Cu{i}; Value {v:.17g}; }}"
                             for i, v in enumerate(potentials))
-    pro = PRO.format(last_film=2000 + n, last_copper=3000 + n, copper_groups=groups,
+    pro = PRO.format(first_film=film0, last_film=film0 + n - 1, first_copper=copper0,
+                     last_copper=copper0 + n - 1, copper_groups=groups,
                      potential_constraints=constraints, eps=EPS_ENAMEL, rint=info["rint"],
                      rext=info["rext"])
     with open(os.path.join(workdir, "es.pro"), "w") as f:
