@@ -81,7 +81,10 @@ struct Tally {
 };
 
 #if VITKOR_WITH_MPFR
-// Random inputs per draw (a tenth of them for other exponents): 10^7, 10^5 under the sanitizers.
+// Random inputs per draw (a tenth of them for other exponents): 10^7 in an optimised build; 10^6
+// in a debug one (-O0), where the full sample took a minute, which still sends about 5 000 logs
+// and 23 000 pows past the fast stage and 4 200 inputs through the accurate stage alone; 10^5
+// under the sanitizers.
 constexpr std::uint64_t kRandomInputs = VITKOR_RANDOM_INPUTS;
 
 TEST(CorrectlyRoundedAgreementTest, AgreesWithMpfrOnRandomInputs) {
