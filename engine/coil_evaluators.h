@@ -10,7 +10,7 @@ namespace vitkor {
 // Round multilayer coil: current sheet of the mean diameter times (K − k), K and k interpolated in
 // the tables. Reads m_meanSize, m_thickness, m_length, m_turns and m_wireDiameter; writes
 // m_inductance, m_wireLength and m_resistance. Domain: a > 0, b > 0, w > 0, N ≥ 0, c ≥ 0, c/a
-// < 1.05.
+// < kDepthCorrectionEnd.
 void CalcRoundCoil(const CoefficientTables& tables, WorkRecord& record);
 
 // Square multilayer coil, closed logarithmic formula. Same members as CalcRoundCoil.

@@ -75,7 +75,7 @@ bool MeanSizeInDomain(CoilShape shape, const WorkRecord& record) {
   if (!(a > 0)) {
     return false;
   }
-  return shape == CoilShape::Square || record.m_thickness / a < 1.05;
+  return shape == CoilShape::Square || record.m_thickness / a < kDepthCorrectionEnd;
 }
 
 void ModelEvaluator::Evaluate(WorkRecord& record) {

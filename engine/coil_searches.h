@@ -44,7 +44,7 @@ CalcOutcome WindLayers(CoilShape shape, WorkRecord& record, CoilEvaluator& evalu
 inline constexpr double kGridStep = 0.01;
 
 // Whether the record's mean size lies in the model's domain: positive, and for round coils more
-// than the thickness over 1,05 (the depth correction's table ends there).
+// than the thickness over kDepthCorrectionEnd (1,05, where the depth correction's table ends).
 bool MeanSizeInDomain(CoilShape shape, const WorkRecord& record);
 
 // Panels 0 and 3: starts from a well-proportioned coil (the record holds required inductance and

@@ -15,6 +15,7 @@
 #include "coil_searches.h"
 #include "enamelled_wire.h"
 #include "number_text.h"
+#include "winding_placement.h"
 #include "wound_coil.h"
 #include "wound_evaluator.h"
 
@@ -213,14 +214,8 @@ class EverySizeSummed final : public CoilEvaluator {
  public:
   explicit EverySizeSummed(CoilShape shape) : m_shape(shape) {}
   void Evaluate(WorkRecord& r) override {
-    const double w = r.m_wirePitch;
-    const auto perLayer = static_cast<std::int32_t>(r.m_length / w + 1e-6);
-    const auto layers = static_cast<std::int32_t>(r.m_thickness / w + 1e-6);
-    WoundSum sum({m_shape, w, r.m_meanSize - r.m_thickness, perLayer, r.m_wireDiameter});
-    for (std::int32_t k = 0; k < layers; ++k) {
-      sum.AddLayer();
-    }
-    r.m_inductance = sum.Henries(layers);
+    const PlacedWinding placed = PlaceWinding(m_shape, r, r.m_meanSize - r.m_thickness).value();
+    r.m_inductance = FullWoundHenries(placed.winding, placed.layers);
   }
 
  private:
@@ -244,7 +239,7 @@ TEST(ExactSearchTest, DecidingSizesFromNeighboursEndsOnTheSameCoil) {
     ASSERT_FALSE(outcome.Refused());
     EXPECT_EQ(press.outcome.steps, outcome.steps) << required << " " << wire;
     EXPECT_EQ(press.coil->meanSize, record.m_meanSize) << required << " " << wire;
-    EXPECT_NEAR(press.coil->inductance / record.m_inductance, 1, kFastSumTolerance)
+    EXPECT_NEAR(press.coil->inductance / record.m_inductance, 1, kFastSumAccuracy)
         << required << " " << wire;
   }
 }
