@@ -2,7 +2,9 @@
 // second, to compare the two counts of workers in the same run (taskset -c 0-3 for four cores).
 #include <benchmark/benchmark.h>
 
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -22,14 +24,33 @@ std::string DefaultDesigns(int lines) {
   return input;
 }
 
+// Standard output as /dev/null takes it: the bytes are counted, not kept, so that the time is
+// the batch's and not that of a string growing to tens of MB.
+class CountingOutput : public std::streambuf {
+ public:
+  std::size_t bytes = 0;
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize count) override {
+    bytes += static_cast<std::size_t>(count);
+    return count;
+  }
+  int_type overflow(int_type c) override {
+    ++bytes;
+    return traits_type::not_eof(c);
+  }
+};
+
 void RunBatch(benchmark::State& state, std::vector<std::string> args, int lines) {
   args.insert(args.end(), {"--jobs", std::to_string(state.range(0))});
   const std::string input = DefaultDesigns(lines);
   for (auto _ : state) {
     std::istringstream in(input);
-    std::ostringstream out;
+    CountingOutput written;
+    std::ostream out(&written);
     std::ostringstream err;
     benchmark::DoNotOptimize(RunCli(args, in, out, err));
+    benchmark::DoNotOptimize(written.bytes);
   }
   state.SetItemsProcessed(state.iterations() * lines);
 }
