@@ -34,13 +34,17 @@ void Find(HMODULE library, const char* name, Function& function) {
   }
 }
 
-// Loaded on the first call and kept to the end of the process.
+// Loaded on the first call and kept to the end of the process; from the system folder only, never
+// a file of the same name beside the program.
 const AccessibilityLibraries& Libraries() {
   static const AccessibilityLibraries libraries = [] {
     AccessibilityLibraries found;
-    const HMODULE ole32 = LoadLibraryW(L"ole32.dll");
-    const HMODULE oleaut32 = LoadLibraryW(L"oleaut32.dll");
-    const HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
+    const auto load = [](const wchar_t* name) {
+      return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    };
+    const HMODULE ole32 = load(L"ole32.dll");
+    const HMODULE oleaut32 = load(L"oleaut32.dll");
+    const HMODULE oleacc = load(L"oleacc.dll");
     Find(ole32, "CoInitializeEx", found.coInitializeEx);
     Find(ole32, "CoUninitialize", found.coUninitialize);
     Find(oleaut32, "SysAllocString", found.sysAllocString);

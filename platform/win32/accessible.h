@@ -24,8 +24,8 @@ struct AccessibleTexts {
 
 // The answers to WM_GETOBJECT on one dialog's thread. The accessibility libraries (oleacc,
 // oleaut32, ole32) are loaded, and COM started on the thread, on the first question a client asks,
-// not at the program's start: most sessions have no client, and loading them doubles the modules
-// the dialog loads before it shows.
+// not at the program's start: most sessions have no client, and the dialog shows sooner without
+// them.
 class AccessibleAnswers {
  public:
   AccessibleAnswers() = default;
