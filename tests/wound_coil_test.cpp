@@ -5,12 +5,15 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "reference_report.h"
 #include "turn_pairs.h"
+#include "winding_placement.h"
 
 namespace vitkor {
 namespace {
@@ -171,6 +174,36 @@ TEST(ReferenceTest, DeclinesWhatItCannotPlace) {
       ComputeReferenceInductance(Coil(CoilShape::Round, 22444444444444444.0 + 4, 2, 4, 2, 2));
   EXPECT_FALSE(vast.computed);
   EXPECT_EQ(vast.reason, "размеры катушки слишком велики для расчета");
+}
+
+// The one rule that places a coil's turns: a positive pitch, a turn per layer and a layer at
+// least, and an inner size not below zero by more than the rounding of the mean size.
+TEST(PlacementTest, PlacesWhatFitsAndNothingElse) {
+  struct Case {
+    const char* name;
+    double pitch, inner, mean;
+    std::int32_t perLayer, layers;
+    bool placed;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (const Case& c :
+       {Case{"ordinary", 1, 29.98, 46.98, 15, 17, true}, Case{"no bore", 1, 0, 17, 15, 17, true},
+        Case{"a bore below zero by its rounding", 1, -1e-10, 17, 15, 17, true},
+        Case{"a bore below zero", 1, -1e-6, 17, 15, 17, false},
+        Case{"no pitch", 0, 10, 27, 15, 17, false},
+        Case{"a pitch that is no number", nan, 10, 27, 15, 17, false},
+        Case{"a bore that is no number", 1, nan, 27, 15, 17, false},
+        Case{"no turn in a layer", 1, 10, 27, 0, 17, false},
+        Case{"no layer", 1, 10, 27, 15, 0, false}}) {
+    const std::optional<PlacedWinding> placed =
+        PlaceWinding(CoilShape::Round, c.pitch, 0.9, c.inner, c.mean, c.perLayer, c.layers);
+    ASSERT_EQ(placed.has_value(), c.placed) << c.name;
+    if (placed) {
+      EXPECT_EQ(placed->winding, (Winding{CoilShape::Round, c.pitch, c.inner, c.perLayer, 0.9}))
+          << c.name;
+      EXPECT_EQ(placed->layers, c.layers) << c.name;
+    }
+  }
 }
 
 TEST(ReferenceTest, DeviationIsTheModelOverTheCoilAsWound) {
