@@ -9,11 +9,17 @@ namespace {
 
 // Below this x the leading terms of the series are used, where 1 − 2·J1/(z·J0) would cancel.
 constexpr double kSeriesBelow = 1e-3;
+// Above it the Hankel asymptote r_n = −j + (2n − 1)/(2z), off by O(1/x²): the recurrence would
+// take millions of steps.
+constexpr double kAsymptoteAbove = 1e4;
 
 }  // namespace
 
 std::complex<double> BesselRatio(int order, double x) {
   const std::complex<double> z(x, -x);
+  if (x > kAsymptoteAbove) {
+    return std::complex<double>(0, -1) + (2.0 * order - 1) / (2.0 * z);
+  }
   // r_n = J_n/J_{n−1} = 1/(2n/z − r_{n+1}), started far beyond |z| where r_n → z/(2n).
   const int start = 40 + static_cast<int>(2 * std::abs(z));
   std::complex<double> ratio = 0;
