@@ -865,8 +865,19 @@ TEST_F(Win32DialogTest, MisreadInputIsAmberWithItsTooltipUnderThePointer) {
   tool.cbSize = sizeof tool;
   tool.lpszText = shown;
   ASSERT_TRUE(SendMessageW(tips.front(), TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool)));
-  EXPECT_EQ(Utf8FromUtf16(shown), "Прочитано как 1: десятичный разделитель — запятая");
+  const std::string hint = "Прочитано как 1: десятичный разделитель — запятая";
+  EXPECT_EQ(Utf8FromUtf16(shown).rfind(hint, 0), 0u) << Utf8FromUtf16(shown);
   EXPECT_EQ(tool.uId, reinterpret_cast<UINT_PTR>(wire));
+  // The tooltip shows its whole text, whatever the font: its ink is as wide as the text's drawn
+  // unclipped in its font (the last letter not cut off).
+  const Screenshot tip = TakeScreenshot(tips.front());
+  ::RECT client{};
+  GetClientRect(tips.front(), &client);
+  const SIZE seen =
+      InkSize([&](int x, int y) { return IsInk(ClientPixel(tip, tips.front(), x + 1, y + 1)); },
+              client.right - 2, client.bottom - 2);
+  EXPECT_EQ(seen.cx, WholeTextInk(tips.front(), hint, 1000, DT_SINGLELINE | DT_LEFT).cx)
+      << FamilyOfDialogFont(window);
   SetCursorPos(0, 0);
 
   TypeInto(wire, "1,5");

@@ -807,6 +807,45 @@ void CDialog::SendIconEraseBkgnd(CDC& dc) {
   SendMessageW(m_native->hwnd, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
 }
 
+namespace {
+
+// The text for the tooltip control to draw: it clips its text at the width it measures, and, as
+// with the labels, a font's ink can reach beyond that width (the last letter then lost). Each line
+// gets as many no-break spaces after it as its ink reaches further.
+std::wstring FittedToolTipText(HWND toolTip, const std::wstring& text) {
+  InkCanvas canvas;
+  const HDC dc = GetDC(toolTip);
+  const HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(toolTip, WM_GETFONT, 0, 0)));
+  const auto extentOf = [dc](const std::wstring& line) {
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &extent);
+    return extent;
+  };
+  const LONG space = std::max<LONG>(1, extentOf(L"\u00A0").cx);
+  std::wstring fitted;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find(L'\n', start), text.size());
+    std::wstring line = text.substr(start, end - start);
+    const SIZE extent = extentOf(line);
+    const ::RECT ink = canvas.InkBox(toolTip, line, {0, 0, extent.cx, extent.cy},
+                                     DT_SINGLELINE | DT_LEFT | DT_NOPREFIX);
+    if (const LONG beyond = ink.right - extent.cx; beyond > 0) {
+      line.append(static_cast<std::size_t>((beyond + space - 1) / space), L'\u00A0');
+    }
+    fitted += line;
+    if (end < text.size()) {
+      fitted += L'\n';
+    }
+    start = end + 1;
+  }
+  SelectObject(dc, previous);
+  ReleaseDC(toolTip, dc);
+  return fitted;
+}
+
+}  // namespace
+
 // A static control passes the mouse through to the dialog, so its tool is its rectangle on the
 // dialog, whose mouse messages the tooltip watches; an edit takes its own mouse messages, so its
 // tool is the edit's window itself.
@@ -826,7 +865,7 @@ void CDialog::SetToolTip(int id, const std::string& text) {
     return;
   }
   m_native->toolTips[id] = text;
-  std::wstring wide = Utf16FromUtf8(text);
+  std::wstring wide = FittedToolTipText(m_native->toolTip, Utf16FromUtf8(text));
   tool.uFlags = TTF_SUBCLASS | (ownWindow ? TTF_IDISHWND : 0);
   tool.lpszText = wide.data();
   if (!ownWindow) {
