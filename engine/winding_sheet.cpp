@@ -428,7 +428,7 @@ class Page {
  private:
   void WriteTitle() {
     m_svg.Text(kMargin, 22, "Карта намотки катушки", 7, "font-weight=\"bold\"");
-    m_svg.Text(kMargin, 30, kPanels[m_design.panel].caption, 4.5);
+    m_svg.Text(kMargin, 30, kPanels[static_cast<std::size_t>(m_design.panel)].caption, 4.5);
   }
 
   void Heading(double y, std::string_view text) {
@@ -484,7 +484,7 @@ class Page {
     Heading(y, "Исходные данные");
     y += kLineStep + 1;
     const Panel panel = m_design.panel;
-    Pair(y, "Панель", kPanels[panel].caption);
+    Pair(y, "Панель", kPanels[static_cast<std::size_t>(panel)].caption);
     y += kLineStep;
     for (const InputField field : InputsOf(panel)) {
       const std::string typed = m_design.inputs.*InputText(field);

@@ -1,0 +1,117 @@
+// Fuzzes the winding sheet with arbitrary panel texts: for every coil a press finds, the sheet is
+// one well-formed SVG document of valid UTF-8 whatever was typed (no control character but TAB
+// and LF, every '<' a tag of the sheet's own, every '&' an entity), and the trim step a finite
+// positive step.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "coil_engine.h"
+#include "trim_step.h"
+#include "winding_sheet.h"
+
+namespace {
+
+void Require(bool condition) {
+  if (!condition) {
+    std::abort();
+  }
+}
+
+// The length of the UTF-8 sequence at `at` (1 to 4), or 0 where it is not valid UTF-8 of a
+// character XML allows.
+std::size_t ValidAt(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+  const unsigned char first = byte(0);
+  if (first < 0x80) {
+    return first >= 0x20 || first == '\n' || first == '\t' ? 1 : 0;
+  }
+  const std::size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC2 ? 2 : 0;
+  if (length == 0 || first > 0xF4 || at + length > text.size()) {
+    return 0;
+  }
+  char32_t code = first & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) {
+      return 0;
+    }
+    code = (code << 6) | (byte(i) & 0x3F);
+  }
+  const bool shortest = code >= (length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000);
+  const bool allowed =
+      (code < 0xD800 || code > 0xDFFF) && code != 0xFFFE && code != 0xFFFF && code <= 0x10FFFF;
+  return shortest && allowed ? length : 0;
+}
+
+void RequireWellFormed(std::string_view svg) {
+  Require(svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
+  Require(svg.ends_with("</svg>\n"));
+  constexpr std::string_view kTags[] = {"<?xml ",   "<svg ",    "</svg>",   "<title>",
+                                        "</title>", "<text ",   "</text>",  "<line ",
+                                        "<rect ",   "<circle ", "<polygon "};
+  constexpr std::string_view kEntities[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
+  const auto startsOneOf = [&](std::size_t at, const auto& list) {
+    for (const std::string_view item : list) {
+      if (svg.substr(at).starts_with(item)) {
+        return true;
+      }
+    }
+    return false;
+  };
+  long open = 0;  // <text> and <title> elements not yet closed: never nested
+  for (std::size_t at = 0; at < svg.size();) {
+    const std::size_t length = ValidAt(svg, at);
+    Require(length > 0);
+    if (svg[at] == '<') {
+      Require(startsOneOf(at, kTags));
+      if (svg.substr(at).starts_with("<text ") || svg.substr(at).starts_with("<title>")) {
+        Require(open == 0);
+        ++open;
+      } else if (svg.substr(at).starts_with("</text>") || svg.substr(at).starts_with("</title>")) {
+        Require(open == 1);
+        --open;
+      }
+    } else if (svg[at] == '&') {
+      Require(startsOneOf(at, kEntities));
+    }
+    at += length;
+  }
+  Require(open == 0);
+}
+
+}  // namespace
+
+// Input: one byte choosing the panel (its value modulo 4) and the evaluation (bit 4: the model,
+// or the coil as wound), then the panel's texts separated by 0x1F.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const vitkor::CoilEngine engine;
+  if (size == 0) {
+    return 0;
+  }
+  const auto panel = static_cast<vitkor::Panel>(data[0] % vitkor::kPanelCount);
+  const vitkor::Evaluation evaluation =
+      data[0] / 16 % 2 == 0 ? vitkor::Evaluation::Model : vitkor::Evaluation::AsWound;
+  std::vector<std::string> texts(1);
+  for (std::size_t i = 1; i < size; ++i) {
+    if (data[i] == 0x1F) {
+      texts.emplace_back();
+    } else {
+      texts.back().push_back(static_cast<char>(data[i]));
+    }
+  }
+  texts.resize(4);
+  const vitkor::PanelInputs inputs{texts[0], texts[1], texts[2], texts[3]};
+  const vitkor::PressResult result = engine.Press(panel, inputs, evaluation);
+  const std::string svg =
+      vitkor::WindingSheetSvg({panel, inputs, evaluation, {}, texts[0]}, result, engine.Tables());
+  Require(svg.empty() == !result.coil.has_value());
+  if (result.coil) {
+    RequireWellFormed(svg);
+    if (const auto trim = vitkor::PressTrimStep(result, engine.Tables())) {
+      Require(trim->more > 0 && trim->less > 0);
+    }
+  }
+  return 0;
+}
