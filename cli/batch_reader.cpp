@@ -106,20 +106,33 @@ std::optional<InputLine> ParseLine(long number, std::string_view text, std::size
   return InputLine{number, std::move(fields)};
 }
 
-int LineReader::NextCharacter() {
+bool LineReader::Fill() {
+  m_at = 0;
+  m_end = 0;
   try {
-    // A buffer that is empty (and an input that says it holds nothing more yet) is refilled from
-    // the system, which may have to wait.
-    const bool mayWait = m_in.in_avail() <= 0 && m_waits != nullptr;
-    if (mayWait) {
+    // What the input says it holds is taken at once, without waiting.
+    if (const std::streamsize held = m_in.in_avail(); held > 0) {
+      const std::streamsize wanted = std::min(held, static_cast<std::streamsize>(m_buffer.size()));
+      m_end = static_cast<std::size_t>(m_in.sgetn(m_buffer.data(), wanted));
+      if (m_end > 0) {
+        return true;
+      }
+    }
+    // Nothing yet: one character, which may have to be waited for.
+    if (m_waits != nullptr) {
       m_waits->Waiting();
     }
     errno = 0;
     const int c = m_in.sbumpc();
-    if (mayWait) {
+    if (m_waits != nullptr) {
       m_waits->Resumed();
     }
-    return c;
+    if (c == std::char_traits<char>::eof()) {
+      return false;
+    }
+    m_buffer[0] = static_cast<char>(c);
+    m_end = 1;
+    return true;
   } catch (const std::ios_base::failure&) {
     throw StreamError(StreamError::Stream::Input, "стандартный ввод не читается" + SystemCause());
   }
@@ -129,23 +142,31 @@ bool LineReader::Next(std::string& text) {
   text.clear();
   bool started = false;
   for (;;) {
-    const int c = NextCharacter();
-    if (c == std::char_traits<char>::eof()) {
+    if (m_at == m_end && !Fill()) {
       if (!started) {
         return false;
       }
       break;
     }
-    if (c == '\n' && m_afterCr && !started) {
-      m_afterCr = false;  // the LF of a CR LF
-      continue;
+    if (m_afterCr && !started) {
+      m_afterCr = false;
+      if (m_buffer[m_at] == '\n') {
+        ++m_at;  // the LF of a CR LF
+        continue;
+      }
     }
-    m_afterCr = c == '\r';
     started = true;
-    if (c == '\n' || c == '\r') {
+    const char* const begin = m_buffer.data() + m_at;
+    const char* const end = m_buffer.data() + m_end;
+    const char* const lineEnd =
+        std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; });
+    text.append(begin, lineEnd);
+    m_at += static_cast<std::size_t>(lineEnd - begin);
+    if (lineEnd != end) {
+      m_afterCr = *lineEnd == '\r';
+      ++m_at;
       break;
     }
-    text.push_back(static_cast<char>(c));
   }
   ++m_lineNumber;
   if (text.starts_with("\xEF\xBB\xBF")) {

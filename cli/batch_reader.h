@@ -64,7 +64,7 @@ class InputWaits {
 class LineReader {
  public:
   explicit LineReader(std::istream& in, InputWaits* waits = nullptr)
-      : m_in(*in.rdbuf()), m_waits(waits) {}
+      : m_in(*in.rdbuf()), m_waits(waits), m_buffer(kBufferSize) {}
 
   // The next line's text into `text`; false at the end of the input. Throws StreamError when the
   // input cannot be read.
@@ -73,10 +73,17 @@ class LineReader {
   long LineNumber() const { return m_lineNumber; }
 
  private:
-  int NextCharacter();
+  static constexpr std::size_t kBufferSize = std::size_t{64} << 10;
+
+  // Takes what the input holds into the buffer, at least one character (waiting for it when it
+  // holds nothing yet); false at the end of the input.
+  bool Fill();
 
   std::streambuf& m_in;
   InputWaits* m_waits;
+  std::vector<char> m_buffer;
+  std::size_t m_at = 0;   // the next character in the buffer
+  std::size_t m_end = 0;  // the end of what the buffer holds
   long m_lineNumber = 0;
   bool m_afterCr = false;  // the last line ended in CR: an LF that follows ends it too
 };

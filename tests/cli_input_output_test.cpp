@@ -58,10 +58,38 @@ TEST(BatchReaderTest, SplitsAsASpreadsheetSavesALine) {
   }
 }
 
-// The lines of `input` that hold a design or a mistake, by number, as a batch reads them.
-std::vector<std::pair<long, std::vector<std::string>>> DesignLines(const std::string& input) {
-  std::istringstream in(input);
-  LineReader reader(in);
+// An input that holds one character at a time, as a pipe written to slowly does: each is waited
+// for, and a line end may come in a later read than the line.
+class TrickleInput : public std::streambuf {
+ public:
+  explicit TrickleInput(std::string text) : m_text(std::move(text)) {}
+
+ protected:
+  int_type underflow() override {
+    if (m_at == m_text.size()) {
+      return traits_type::eof();
+    }
+    setg(&m_text[m_at], &m_text[m_at], &m_text[m_at] + 1);
+    ++m_at;
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::string m_text;
+  std::size_t m_at = 0;
+};
+
+// Counts the waits for the input.
+struct CountedWaits : InputWaits {
+  int waits = 0;
+  void Waiting() override { ++waits; }
+  void Resumed() override {}
+};
+
+// The lines of `in` that hold a design or a mistake, by number, as a batch reads them.
+std::vector<std::pair<long, std::vector<std::string>>> DesignLines(std::istream& in,
+                                                                   InputWaits* waits = nullptr) {
+  LineReader reader(in, waits);
   std::vector<std::pair<long, std::vector<std::string>>> lines;
   for (std::string text; reader.Next(text);) {
     if (const std::optional<InputLine> line = ParseLine(reader.LineNumber(), text, 5)) {
@@ -109,8 +137,22 @@ TEST(BatchReaderTest, SkipsTheMarkHeadersAndBlankLines) {
       {"\r\n\n\r", {}},
   };
   for (const auto& [input, expected] : cases) {
-    EXPECT_EQ(DesignLines(input), expected) << testing::PrintToString(std::string(input));
+    std::istringstream whole(input);
+    EXPECT_EQ(DesignLines(whole), expected) << testing::PrintToString(std::string(input));
+    TrickleInput trickle(input);
+    std::istream slow(&trickle);
+    CountedWaits waits;
+    EXPECT_EQ(DesignLines(slow, &waits), expected) << testing::PrintToString(std::string(input));
+    EXPECT_GE(waits.waits, static_cast<int>(std::string_view(input).size()));
   }
+  // A line longer than the reader's buffer, and a CR LF astride its end.
+  const std::string longField(70000, '7');
+  const std::string input = "round-optimal;" + longField + ";1\r\nsquare-optimal;1;1\r\n" +
+                            std::string(65536 - 17, ';') + "\r\nround-optimal;2;1\n";
+  std::istringstream whole(input);
+  EXPECT_EQ(DesignLines(whole), (Lines{{1, {"round-optimal", longField, "1"}},
+                                       {2, {"square-optimal", "1", "1"}},
+                                       {4, {"round-optimal", "2", "1"}}}));
 }
 
 // A batch of what spreadsheets save: our own --csv header and byte order mark, padded rows,
