@@ -35,7 +35,7 @@ std::optional<ModelTexts> ModelOf(const PressResult& result) {
   ModelTexts texts;
   FormatInductance(*result.modelInductance, texts.inductance, texts.unit);
   texts.deviation =
-      FormatFixed(ModelDeviationPercent(*result.modelInductance, result.coil->inductance), 1);
+      FormatDeviation(ModelDeviationPercent(*result.modelInductance, result.coil->inductance));
   return texts;
 }
 

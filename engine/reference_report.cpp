@@ -13,7 +13,7 @@ ReferenceTexts FormatReference(const ReferenceInductance& reference, double mode
   ReferenceTexts texts;
   if (reference.computed) {
     FormatInductance(reference.henries, texts.inductance, texts.unit);
-    texts.deviation = FormatFixed(ModelDeviationPercent(modelHenries, reference.henries), 1);
+    texts.deviation = FormatDeviation(ModelDeviationPercent(modelHenries, reference.henries));
   } else {
     texts.unavailable = "по виткам не рассчитывается: " + reference.reason;
   }

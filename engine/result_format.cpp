@@ -30,6 +30,11 @@ std::string FormatMass(double grams) {
   return FormatFixed(value, decimals) + (kilograms ? " кг" : " г");
 }
 
+std::string FormatDeviation(double percent) {
+  const std::string text = FormatFixed(percent, 1);
+  return text == "-0,0" ? "0,0" : text;
+}
+
 void FormatResistance(double resistance, std::string& text) {
   if (resistance >= 1000) {
     text = FormatFixed(resistance, 0);

@@ -18,6 +18,10 @@ void FormatInductance(double inductance, std::string& number, std::string& unit)
 // round up to its first value. Not a number: empty.
 std::string FormatMass(double grams);
 
+// A deviation in percent to one decimal, as the dialog and vitkor-cli both show it: one that
+// rounds to zero has no sign («0,0», not «-0,0»).
+std::string FormatDeviation(double percent);
+
 // Resistance in ohms → "%.f" from 1000 Ω, "%.1f" from 100, "%.2f" from 10, "%.3f" from 1, "%.5f"
 // below. A value that is not a number leaves the text as it was.
 void FormatResistance(double resistance, std::string& text);

@@ -347,5 +347,20 @@ TEST(CliReferenceTest, EveryCoilGetsItsReference) {
   EXPECT_EQ(run.out.find("reference_error"), std::string::npos) << run.out;
 }
 
+// A model a few hundredths of a percent below the coil as wound: «0,0», as the dialog shows it,
+// in JSON and CSV, for the reference and for an exact press.
+TEST(CliReferenceTest, ADeviationThatShowsAsZeroHasNoSign) {
+  for (const char* option : {"--reference", "--exact"}) {
+    for (const char* output : {"--json", "--csv"}) {
+      const CliRun run = RunCommand({output, option, "round-optimal", "1365,034", "1,72"});
+      EXPECT_EQ(run.status, kExitOk) << run.err;
+      EXPECT_EQ(run.out.find("-0,0"), std::string::npos) << option << " " << output << run.out;
+      EXPECT_NE(run.out.find(output == std::string("--json") ? "deviation\":\"0,0\"" : ";\"0,0\";"),
+                std::string::npos)
+          << option << " " << output << run.out;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vitkor

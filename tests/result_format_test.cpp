@@ -58,5 +58,16 @@ TEST(FormatResistanceTest, DecimalsByRange) {
   EXPECT_EQ(kept, "0,83859");
 }
 
+// One decimal, and no minus on a deviation that shows as zero.
+TEST(FormatDeviationTest, ZeroHasNoSign) {
+  const std::pair<double, const char*> cases[] = {
+      {-0.04, "0,0"}, {-0.0, "0,0"},   {0.04, "0,0"},    {-0.06, "-0,1"},
+      {0.06, "0,1"},  {-3.14, "-3,1"}, {139.2, "139,2"},
+  };
+  for (const auto& [percent, text] : cases) {
+    EXPECT_EQ(FormatDeviation(percent), text) << percent;
+  }
+}
+
 }  // namespace
 }  // namespace vitkor
