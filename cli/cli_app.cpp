@@ -46,6 +46,7 @@ struct CliOptions {
   std::optional<unsigned> jobs;  // given with --jobs
   std::vector<std::string> positional;
   std::optional<std::string> sheet;       // --sheet: the file, or with --batch the folder
+  std::vector<double> sweep;              // --sweep: the frequencies, kHz
   std::vector<std::string> pressOptions;  // the options that change a press, as typed
 };
 
@@ -75,13 +76,17 @@ class RussianHelp : public CLI::Formatter {
   }
 };
 
-constexpr std::array<std::string_view, 12> kOptionNames = {
-    "--json",  "--csv",        "--batch", "--reference", "--exact",          "--jobs",
-    "--sheet", "--insulation", "--help",  "--version",   "--outer-diameter", "--frequency"};
+constexpr std::array<std::string_view, 13> kOptionNames = {
+    "--json",       "--csv",  "--batch",   "--reference",      "--exact",     "--jobs", "--sheet",
+    "--insulation", "--help", "--version", "--outer-diameter", "--frequency", "--sweep"};
 
 // The options followed by a value.
-constexpr std::array<std::string_view, 5> kValueOptions = {"--jobs", "--sheet", "--insulation",
-                                                           "--outer-diameter", "--frequency"};
+constexpr std::array<std::string_view, 6> kValueOptions = {
+    "--jobs", "--sheet", "--insulation", "--outer-diameter", "--frequency", "--sweep"};
+
+// --sweep's points when ТОЧЕК is not given, and the most it takes.
+constexpr int kSweepPoints = 50;
+constexpr int kMostSweepPoints = 10000;
 
 // --insulation's values, by the insulation they name.
 constexpr std::array<std::pair<std::string_view, Insulation>, 3> kInsulationNames = {{
@@ -152,6 +157,50 @@ Insulation ParseInsulation(const std::string& text) {
   throw UsageError{"--insulation: изоляция провода — none, grade1 или grade2, а не «" + text + "»"};
 }
 
+// --sweep ОТ:ДО[:ТОЧЕК]: ТОЧЕК frequencies from ОТ to ДО kHz, evenly spaced on a log scale. Each
+// part must read whole by the fields' rule.
+std::vector<double> ParseSweep(const std::string& text) {
+  const std::string problem =
+      "--sweep: ОТ:ДО[:ТОЧЕК] — частоты в кГц от ОТ до ДО больше нуля (ОТ меньше ДО) и число "
+      "точек от 2 до " +
+      std::to_string(kMostSweepPoints) + ", а не «" + text + "»";
+  std::vector<std::string> parts(1);
+  for (const char c : text) {
+    if (c == ':') {
+      parts.emplace_back();
+    } else {
+      parts.back() += c;
+    }
+  }
+  if (parts.size() < 2 || parts.size() > 3) {
+    throw UsageError{problem};
+  }
+  const auto reads = [](const std::string& part) {
+    return !part.empty() && ReadingHint(part).empty();
+  };
+  const double from = reads(parts[0]) ? ParseNumber(parts[0]) : 0;
+  const double to = reads(parts[1]) ? ParseNumber(parts[1]) : 0;
+  int points = kSweepPoints;
+  if (parts.size() == 3) {
+    const std::string& count = parts[2];
+    const bool digits = !count.empty() && count.size() <= 5 &&
+                        count.find_first_not_of("0123456789") == std::string::npos;
+    points = digits ? std::stoi(count) : 0;
+  }
+  if (!(from > 0) || !(to > from) || !std::isfinite(to) || points < 2 ||
+      points > kMostSweepPoints) {
+    throw UsageError{problem};
+  }
+  // each frequency as its four significant digits read back, so that the table's text is the
+  // frequency computed at
+  std::vector<double> kilohertz;
+  for (int i = 0; i < points; ++i) {
+    const double f = from * std::pow(to / from, static_cast<double>(i) / (points - 1));
+    kilohertz.push_back(ParseNumber(FormatSignificant(i == points - 1 ? to : f, 4)));
+  }
+  return kilohertz;
+}
+
 // Reads the command line; the help and the version are written here and end the run.
 std::variant<CliOptions, int> ParseCommandLine(const std::vector<std::string>& args,
                                                std::ostream& out) {
@@ -163,6 +212,7 @@ std::variant<CliOptions, int> ParseCommandLine(const std::vector<std::string>& a
   std::string insulation;
   std::string outerDiameter;
   std::string frequency;
+  std::string sweep;
   std::string sheet;
   app.add_flag("--json", options.json);
   app.add_flag("--csv", options.csv);
@@ -173,6 +223,7 @@ std::variant<CliOptions, int> ParseCommandLine(const std::vector<std::string>& a
   app.add_option("--insulation", insulation);
   app.add_option("--outer-diameter", outerDiameter);
   app.add_option("--frequency", frequency);
+  app.add_option("--sweep", sweep);
   app.add_option("--sheet", sheet);
   app.add_option("texts", options.positional);
   app.set_version_flag("--version", std::string(PROJECT_VERSION));
@@ -234,6 +285,9 @@ std::variant<CliOptions, int> ParseCommandLine(const std::vector<std::string>& a
                                            "»): " + hint);
     }
   }
+  if (app.count("--sweep") > 0) {
+    options.sweep = ParseSweep(sweep);
+  }
   return options;
 }
 
@@ -241,6 +295,10 @@ std::variant<CliOptions, int> ParseCommandLine(const std::vector<std::string>& a
 void CheckCombination(const CliOptions& options) {
   if (options.json && options.csv) {
     throw UsageError{"--json и --csv не сочетаются"};
+  }
+  if (!options.sweep.empty() && (options.batch || options.json || options.csv)) {
+    throw UsageError{
+        "--sweep пишет таблицу одного расчета и не сочетается с --batch, --json и --csv"};
   }
   if (options.jobs && !options.batch) {
     throw UsageError{"--jobs задается только вместе с --batch"};
@@ -318,7 +376,9 @@ int RunOne(const CoilEngine& engine, const CliOptions& options, std::ostream& ou
     err << note << '\n';
   }
   errno = 0;
-  if (options.csv) {
+  if (!options.sweep.empty() && !report.Refused()) {
+    out << SweepTable(report, options.sweep);
+  } else if (options.csv) {
     const CsvTable table(options.report);
     out << table.Header() << table.Row(report);
   } else if (options.json || report.Refused()) {

@@ -551,6 +551,30 @@ std::string JsonLine(const DesignReport& report, const ReportOptions& options) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
+std::string SweepTable(const DesignReport& report, std::span<const double> kilohertz) {
+  std::string table =
+      "\xEF\xBB\xBF" +
+      CsvRow({"frequency_khz", "ac_resistance_ohm", "ac_ratio", "inductance_at_frequency_uh", "q",
+              "self_capacitance_pf", "self_resonance_khz", "ac_note"});
+  std::string reason;
+  const std::optional<WoundTurns> turns = WoundTurnsOf(*report.result.coil, &reason);
+  const std::optional<WindingAtFrequency> winding =
+      turns ? std::optional<WindingAtFrequency>(std::in_place, *turns) : std::nullopt;
+  const std::string& unit = report.result.outputs.unit;
+  for (const double khz : kilohertz) {
+    if (!winding) {
+      table += CsvRow(
+          {FormatShortest(khz), "", "", "", "", "", "", "на частоте не рассчитано: " + reason});
+      continue;
+    }
+    const FrequencyTexts t = FormatFrequencyFigures(winding->At(khz * 1000), khz, unit);
+    table += CsvRow({t.frequency, t.resistance, t.ratio,
+                     t.inductance.empty() ? "" : Microhenries(t.inductance, unit), t.q,
+                     t.capacitance, t.selfResonanceKhz, t.note});
+  }
+  return table;
+}
+
 std::string CsvTable::Header() const {
   std::vector<std::string> header;
   for (const Column& column : kColumns) {

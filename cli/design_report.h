@@ -85,6 +85,11 @@ std::string JsonLine(const DesignReport& report, const ReportOptions& options);
 // control character (a TAB, a line break) is quoted; a text that does not read as a number and
 // whose first character after leading blanks and TABs is '=', '+', '-' or '@' gets a leading "'",
 // so a spreadsheet takes no field for a formula and splits no field in two.
+// --sweep: the coil found at each of `kilohertz`, a CSV table as --csv writes one (byte order mark,
+// ';', CR LF): frequency_khz, ac_resistance_ohm, ac_ratio, inductance_at_frequency_uh, q,
+// self_capacitance_pf, self_resonance_khz, ac_note. The report must have found a coil.
+std::string SweepTable(const DesignReport& report, std::span<const double> kilohertz);
+
 class CsvTable {
  public:
   explicit CsvTable(const ReportOptions& options) : m_options(options) {}

@@ -7,7 +7,7 @@ std::string HelpText() {
   return R"(Использование:
   vitkor-cli ПАНЕЛЬ ТРЕБУЕМАЯ ПРОВОД [ВНУТРЕННИЙ ДЛИНА] [--json | --csv]
              [--reference] [--exact] [--insulation КЛАСС | --outer-diameter ММ]
-             [--sheet ФАЙЛ.svg] [--frequency КГЦ]
+             [--sheet ФАЙЛ.svg] [--frequency КГЦ | --sweep ОТ:ДО[:ТОЧЕК]]
   vitkor-cli --batch [--csv] [--reference] [--exact] [--jobs N]
              [--insulation КЛАСС | --outer-diameter ММ] [--sheet ПАПКА]
              [--frequency КГЦ]
@@ -59,6 +59,13 @@ std::string HelpText() {
                значение оценочно (провод толще 4 глубин скин-слоя, частота выше
                половины резонанса) или не дано (голый провод; частота не ниже
                резонанса)
+  --sweep ОТ:ДО[:ТОЧЕК]
+               вместо строк расчета — таблица CSV (как с --csv) по ТОЧКАМ (по
+               умолчанию 50, до 10000) частотам от ОТ до ДО кГц, равномерно в
+               логарифмическом масштабе: frequency_khz, ac_resistance_ohm,
+               ac_ratio, inductance_at_frequency_uh, q, self_capacitance_pf,
+               self_resonance_khz, ac_note; только для одного расчета, без
+               --json и --csv
   --batch      читать расчеты со стандартного ввода, по одному в строке: ПАНЕЛЬ,
                ТРЕБУЕМАЯ, ПРОВОД[, ВНУТРЕННИЙ, ДЛИНА] через табуляцию или «;»
                (CSV электронной таблицы, поля в кавычках допускаются), и писать

@@ -8,11 +8,8 @@
 #include "result_format.h"
 
 namespace vitkor {
-namespace {
 
-// `value` with `digits` significant digits (none after the comma from 10^digits up); a value
-// that rounds up to the next power of ten counts its digits from that.
-std::string Significant(double value, int digits) {
+std::string FormatSignificant(double value, int digits) {
   if (!(value > 0) || !std::isfinite(value)) {
     return FormatFixed(value, 0);
   }
@@ -22,8 +19,6 @@ std::string Significant(double value, int digits) {
   }
   return FormatFixed(value, std::max(0, digits - 1 - magnitude));
 }
-
-}  // namespace
 
 double UnitHenries(const std::string& inductanceUnit) {
   return inductanceUnit == "Гн" ? 1 : inductanceUnit == "мГн" ? 1e-3 : 1e-6;
@@ -39,16 +34,16 @@ FrequencyTexts FormatFrequencyFigures(const FrequencyFigures& figures, double ki
   }
   FormatResistance(figures.resistance, texts.resistance);
   texts.ratio = FormatFixed(figures.ratio, 2);
-  texts.inductance = Significant(figures.inductance / UnitHenries(inductanceUnit), 4);
+  texts.inductance = FormatSignificant(figures.inductance / UnitHenries(inductanceUnit), 4);
   texts.q = FormatFixed(figures.q, figures.q < 10 ? 1 : 0);
   if (figures.capacitance) {
-    texts.capacitance = Significant(*figures.capacitance * 1e12, 3);
+    texts.capacitance = FormatSignificant(*figures.capacitance * 1e12, 3);
   }
   if (figures.selfResonance) {
     const double khz = *figures.selfResonance / 1000;
     texts.selfResonanceUnit = khz < 1000 ? "кГц" : "МГц";
-    texts.selfResonance = Significant(khz < 1000 ? khz : khz / 1000, 3);
-    texts.selfResonanceKhz = Significant(khz, 3);
+    texts.selfResonance = FormatSignificant(khz < 1000 ? khz : khz / 1000, 3);
+    texts.selfResonanceKhz = FormatSignificant(khz, 3);
   }
   return texts;
 }

@@ -1,4 +1,4 @@
-// vitkor-cli at a frequency: --frequency, its keys and columns, and its reading and refusal.
+// vitkor-cli at a frequency: --frequency, its keys and columns, its reading and refusal; --sweep.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,22 +19,21 @@ FrequencyTexts CrossoverAt3kHz() {
   const CoilEngine engine;
   const PressResult result =
       engine.Press(PanelRoundOptimal, {"1000", "1"}, Evaluation::Model, {Insulation::Grade1});
-  const FrequencyFigures figures =
-      WindingAtFrequency(WoundTurnsOf(*result.coil).value()).At(3000);
+  const FrequencyFigures figures = WindingAtFrequency(WoundTurnsOf(*result.coil).value()).At(3000);
   return FormatFrequencyFigures(figures, 3, result.outputs.unit);
 }
 
 TEST(CliFrequencyTest, PlainJsonAndCsvCarryTheFiguresAtTheFrequency) {
   const FrequencyTexts t = CrossoverAt3kHz();
-  const std::vector<std::string> design = {"round-optimal", "1000", "1", "--insulation",
-                                           "grade1", "--frequency", "3"};
+  const std::vector<std::string> design = {"round-optimal", "1000",        "1", "--insulation",
+                                           "grade1",        "--frequency", "3"};
   const CliRun plain = RunCommand(design);
   ASSERT_EQ(plain.status, kExitOk) << plain.err;
-  const std::string lines = "frequency: 3 кГц\nac_resistance: " + t.resistance +
-                            "\nac_ratio: " + t.ratio + "\ninductance_at_frequency: " +
-                            t.inductance + " мГн\nq: " + t.q + "\nself_capacitance: " +
-                            t.capacitance + " пФ\nself_resonance: " + t.selfResonance + " " +
-                            t.selfResonanceUnit + "\n";
+  const std::string lines =
+      "frequency: 3 кГц\nac_resistance: " + t.resistance + "\nac_ratio: " + t.ratio +
+      "\ninductance_at_frequency: " + t.inductance + " мГн\nq: " + t.q +
+      "\nself_capacitance: " + t.capacitance + " пФ\nself_resonance: " + t.selfResonance + " " +
+      t.selfResonanceUnit + "\n";
   EXPECT_EQ(plain.out.substr(plain.out.size() - lines.size()), lines) << plain.out;
   EXPECT_EQ(t.ratio, "1,55");  // the finite-element solution: 1,547
 
@@ -84,7 +83,8 @@ TEST(CliFrequencyTest, ReadingRefusalAndTheResonance) {
     std::string out;  // a part of standard output
   };
   const Case cases[] = {
-      {"3.5", kExitOk, "Поле «Частота» (--frequency «3.5»): Прочитано как 3", "\"frequency\":\"3\""},
+      {"3.5", kExitOk, "Поле «Частота» (--frequency «3.5»): Прочитано как 3",
+       "\"frequency\":\"3\""},
       {"0", kExitUsage, "vitkor-cli: --frequency: частота в кГц больше нуля, а не «0»", ""},
       {"кгц", kExitUsage, "vitkor-cli: --frequency: частота в кГц больше нуля, а не «кгц»", ""},
       {"100000", kExitOk, "",
@@ -93,8 +93,8 @@ TEST(CliFrequencyTest, ReadingRefusalAndTheResonance) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.frequency);
-    const CliRun run = RunCommand({"round-optimal", "1000", "1", "--insulation", "grade1",
-                                   "--json", "--frequency", c.frequency});
+    const CliRun run = RunCommand({"round-optimal", "1000", "1", "--insulation", "grade1", "--json",
+                                   "--frequency", c.frequency});
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err.substr(0, c.err.size()), c.err);
     EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
@@ -104,6 +104,49 @@ TEST(CliFrequencyTest, ReadingRefusalAndTheResonance) {
                         "--frequency", "100000"})
                 .out.find("ac_resistance"),
             std::string::npos);
+}
+
+// The sweep's rows are the single design's figures at each of its frequencies.
+TEST(CliFrequencyTest, SweepTabulatesTheFiguresAtEachFrequency) {
+  const CliRun sweep =
+      RunCommand({"round-optimal", "1000", "1", "--insulation", "grade1", "--sweep", "1:100:3"});
+  ASSERT_EQ(sweep.status, kExitOk) << sweep.err;
+  std::string expected =
+      "\xEF\xBB\xBF"
+      "frequency_khz;ac_resistance_ohm;ac_ratio;inductance_at_frequency_uh;q;"
+      "self_capacitance_pf;self_resonance_khz;ac_note\r\n";
+  for (const std::string khz : {"1", "10", "100"}) {
+    const CliRun one = RunCommand(
+        {"round-optimal", "1000", "1", "--insulation", "grade1", "--csv", "--frequency", khz});
+    // the same fields from the single design's CSV row: its columns in the same order
+    const std::string row = one.out.substr(one.out.find("\r\n") + 2);
+    const auto field = [&](const std::string& key) {
+      std::string header = one.out.substr(3, one.out.find("\r\n") - 3);
+      std::size_t column = 0;
+      for (std::size_t at = 0; header.substr(at, header.find(';', at) - at) != key; ++column) {
+        at = header.find(';', at) + 1;
+      }
+      std::size_t begin = 0;
+      for (std::size_t i = 0; i < column; ++i) {
+        begin = row.find(';', begin) + 1;
+      }
+      return row.substr(begin, std::min(row.find(';', begin), row.find('\r', begin)) - begin);
+    };
+    expected += khz + ";" + field("ac_resistance_ohm") + ";" + field("ac_ratio") + ";" +
+                field("inductance_at_frequency_uh") + ";" + field("q") + ";" +
+                field("self_capacitance_pf") + ";" + field("self_resonance_khz") + ";" +
+                field("ac_note") + "\r\n";
+  }
+  EXPECT_EQ(sweep.out, expected);
+
+  for (const std::vector<std::string>& refused :
+       {std::vector<std::string>{"round-optimal", "1000", "1", "--sweep", "100:1"},
+        {"round-optimal", "1000", "1", "--sweep", "1:100:1"},
+        {"round-optimal", "1000", "1", "--sweep", "1.5:100"},
+        {"round-optimal", "1000", "1", "--sweep", "1:100", "--json"},
+        {"--batch", "--sweep", "1:100"}}) {
+    EXPECT_EQ(RunCommand(refused).status, kExitUsage) << refused.back();
+  }
 }
 
 }  // namespace
