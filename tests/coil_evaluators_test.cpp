@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace vitkor {
 namespace {
@@ -16,6 +17,11 @@ struct EvaluatorCase {
   double wireLength;  // m
   double resistance;  // Ω
 };
+
+// Each case is named in the test list by its geometry.
+void PrintTo(const EvaluatorCase& c, std::ostream* out) {
+  *out << "a " << c.a << ", c " << c.c << ", b " << c.b << ", N " << c.n << ", w " << c.w;
+}
 
 WorkRecord Geometry(const EvaluatorCase& c) {
   WorkRecord record;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "coil_engine.h"
@@ -116,6 +117,10 @@ struct InsulatedCase {
   int turnsPerLayer;
   int layers;  // 0: found by the winding, checked against one layer fewer
 };
+
+void PrintTo(const InsulatedCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class InsulatedDesignTest : public ::testing::TestWithParam<InsulatedCase> {
  protected:

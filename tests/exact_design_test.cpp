@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -148,6 +149,10 @@ struct ExactCase {
   Panel panel;
   PanelInputs inputs;
 };
+
+void PrintTo(const ExactCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 // The model's evaluation of a coil a press found (bare wire: the pitch is the copper).
 WorkRecord ModelOf(const CoilEngine& engine, const FoundCoil& coil) {

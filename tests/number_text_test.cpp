@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <utility>
@@ -20,6 +21,11 @@ struct ParseCase {
   const char* text;
   double value;
 };
+
+// Each case is named in the test list by its text.
+void PrintTo(const ParseCase& c, std::ostream* out) {
+  *out << '"' << c.text << '"';
+}
 
 class ParseNumberTest : public testing::TestWithParam<ParseCase> {};
 
@@ -74,6 +80,10 @@ struct FormatCase {
   int decimals;
   const char* text;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* out) {
+  *out << c.value << " to " << c.decimals << " decimals";
+}
 
 class FormatFixedTest : public testing::TestWithParam<FormatCase> {};
 
