@@ -32,9 +32,8 @@ extern "C" void OnStopSignal(int signal) {
   if (g_exitAllowed.load()) {
     std::_Exit(status);
   }
-#if defined(_WIN32)
-  std::signal(signal, OnStopSignal);  // the C runtime resets the handler before calling it
-#endif
+  // The handler is reset before it runs (SA_RESETHAND, and the C runtime's signal()): a second
+  // signal ends the process at once, as when a write waits on a reader that reads no more.
 }
 
 }  // namespace
@@ -70,7 +69,8 @@ StopSignals::StopSignals() {
 #else
   struct sigaction action = {};
   action.sa_handler = OnStopSignal;
-  action.sa_flags = SA_RESTART;  // a read or write goes on; the batch stops between lines
+  // A read or write goes on, and the batch stops between lines.
+  action.sa_flags = SA_RESTART | SA_RESETHAND;
   sigemptyset(&action.sa_mask);
   for (const int signal : kStopSignals) {
     struct sigaction previous = {};

@@ -16,6 +16,7 @@ unsigned UsableProcessors();
 // While one lives, SIGINT and SIGTERM (Ctrl-C, a kill) do not end the process at once: they ask
 // the batch to stop, which it does after its last whole line, or at once while it waits with
 // every line it has written out whole (ExitAllowed). The status is 128 + the signal: 130, 143.
+// A second signal ends the process at once (a write that waits on a reader reading no more).
 class StopSignals {
  public:
   StopSignals();

@@ -197,6 +197,26 @@ signals)
   wait "$pid" || status=$?
   exec 3>&-
   [ "$status" -eq 130 ] || fail "SIGINT while waiting: exit status $status, expected 130"
+  # A batch whose reader reads nothing waits in its write: a second SIGINT ends it.
+  rm -f "$work/output"
+  mkfifo "$work/output"
+  exec 4<>"$work/output"
+  env --default-signal=INT "$cli" --batch <"$work/designs.tsv" >"$work/output" 2>/dev/null &
+  pid=$!
+  sleep 0.5
+  kill -s INT "$pid"
+  sleep 0.2
+  kill -s INT "$pid" 2>/dev/null
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    fail "a batch waiting in its write did not stop on a second SIGINT"
+    kill -s KILL "$pid"
+  fi
+  wait "$pid"
+  exec 4<&-
   ;;
 full-disk)
   # A batch into a file on a small full filesystem: status 74, the cause named, and the file cut
