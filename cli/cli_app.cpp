@@ -23,6 +23,7 @@
 #include "batch_reader.h"
 #include "coil_engine.h"
 #include "design_report.h"
+#include "enamelled_wire.h"
 #include "input_hints.h"
 #include "number_text.h"
 #include "sheet_file.h"
@@ -45,9 +46,10 @@ struct CliOptions {
   ReportOptions report;
   std::optional<unsigned> jobs;  // given with --jobs
   std::vector<std::string> positional;
-  std::optional<std::string> sheet;       // --sheet: the file, or with --batch the folder
-  std::vector<double> sweep;              // --sweep: the frequencies, kHz
-  std::vector<std::string> pressOptions;  // the options that change a press, as typed
+  std::optional<std::string> sheet;                // --sheet: the file, or with --batch the folder
+  std::vector<double> sweep;                       // --sweep: the frequencies, kHz
+  std::optional<std::pair<double, double>> wires;  // --wires: the range of wire sizes, mm
+  std::vector<std::string> pressOptions;           // the options that change a press, as typed
 };
 
 // Throws when the stream has failed: a write that did not reach standard output.
@@ -76,13 +78,13 @@ class RussianHelp : public CLI::Formatter {
   }
 };
 
-constexpr std::array<std::string_view, 13> kOptionNames = {
-    "--json",       "--csv",  "--batch",   "--reference",      "--exact",     "--jobs", "--sheet",
-    "--insulation", "--help", "--version", "--outer-diameter", "--frequency", "--sweep"};
+constexpr std::array<std::string_view, 14> kOptionNames = {
+    "--json",       "--csv",  "--batch",   "--reference",      "--exact",     "--jobs",  "--sheet",
+    "--insulation", "--help", "--version", "--outer-diameter", "--frequency", "--sweep", "--wires"};
 
 // The options followed by a value.
-constexpr std::array<std::string_view, 6> kValueOptions = {
-    "--jobs", "--sheet", "--insulation", "--outer-diameter", "--frequency", "--sweep"};
+constexpr std::array<std::string_view, 7> kValueOptions = {
+    "--jobs", "--sheet", "--insulation", "--outer-diameter", "--frequency", "--sweep", "--wires"};
 
 // --sweep's points when ТОЧЕК is not given, and the most it takes.
 constexpr int kSweepPoints = 50;
@@ -201,6 +203,22 @@ std::vector<double> ParseSweep(const std::string& text) {
   return kilohertz;
 }
 
+// --wires ОТ:ДО: the wire sizes from ОТ to ДО mm, each read whole by the fields' rule.
+std::pair<double, double> ParseWires(const std::string& text) {
+  const std::size_t colon = text.find(':');
+  const auto read = [](const std::string& part) {
+    return !part.empty() && ReadingHint(part).empty() ? ParseNumber(part) : 0.0;
+  };
+  const double from = colon == std::string::npos ? 0 : read(text.substr(0, colon));
+  const double to = colon == std::string::npos ? 0 : read(text.substr(colon + 1));
+  if (!(from > 0) || !(to >= from) || !std::isfinite(to)) {
+    throw UsageError{
+        "--wires: ОТ:ДО — диаметры провода в мм больше нуля (ОТ не больше ДО), а не «" + text +
+        "»"};
+  }
+  return {from, to};
+}
+
 // Reads the command line; the help and the version are written here and end the run.
 std::variant<CliOptions, int> ParseCommandLine(const std::vector<std::string>& args,
                                                std::ostream& out) {
@@ -213,6 +231,7 @@ std::variant<CliOptions, int> ParseCommandLine(const std::vector<std::string>& a
   std::string outerDiameter;
   std::string frequency;
   std::string sweep;
+  std::string wires;
   std::string sheet;
   app.add_flag("--json", options.json);
   app.add_flag("--csv", options.csv);
@@ -224,6 +243,7 @@ std::variant<CliOptions, int> ParseCommandLine(const std::vector<std::string>& a
   app.add_option("--outer-diameter", outerDiameter);
   app.add_option("--frequency", frequency);
   app.add_option("--sweep", sweep);
+  app.add_option("--wires", wires);
   app.add_option("--sheet", sheet);
   app.add_option("texts", options.positional);
   app.set_version_flag("--version", std::string(PROJECT_VERSION));
@@ -288,6 +308,9 @@ std::variant<CliOptions, int> ParseCommandLine(const std::vector<std::string>& a
   if (app.count("--sweep") > 0) {
     options.sweep = ParseSweep(sweep);
   }
+  if (app.count("--wires") > 0) {
+    options.wires = ParseWires(wires);
+  }
   return options;
 }
 
@@ -295,6 +318,12 @@ std::variant<CliOptions, int> ParseCommandLine(const std::vector<std::string>& a
 void CheckCombination(const CliOptions& options) {
   if (options.json && options.csv) {
     throw UsageError{"--json и --csv не сочетаются"};
+  }
+  if (options.wires && (options.batch || options.json || options.csv || !options.sweep.empty() ||
+                        !options.report.kilohertz)) {
+    throw UsageError{
+        "--wires пишет таблицу проводов одного расчета на частоте --frequency и не сочетается с "
+        "--batch, --json, --csv и --sweep"};
   }
   if (!options.sweep.empty() && (options.batch || options.json || options.csv)) {
     throw UsageError{
@@ -355,6 +384,39 @@ std::string InputNames(Panel panel) {
 
 // One design from the command line: hints and the refusal on standard error, the results on
 // standard output.
+// --wires: the panel's texts without WIRE, pressed with each nominal size of the wire table in the
+// range.
+int RunWires(const CoilEngine& engine, const CliOptions& options, Panel panel,
+             std::vector<std::string> texts, std::ostream& out, std::ostream& err) {
+  if (texts.size() + 1 != InputCount(panel)) {
+    throw UsageError{"с --wires панели " + std::string(PanelName(panel)) + " нужно " +
+                     std::to_string(InputCount(panel) - 1) +
+                     " значения без ПРОВОДА: " + InputNames(panel)};
+  }
+  std::vector<DesignReport> reports;
+  for (const EnamelledWireSize& size : EnamelledWireSizes()) {
+    if (size.nominal < options.wires->first || size.nominal > options.wires->second) {
+      continue;
+    }
+    std::vector<std::string> withWire = texts;
+    withWire.insert(withWire.begin() + 1, FormatShortest(size.nominal));
+    reports.push_back(ReportDesign(engine, panel, InputsFrom(panel, withWire), options.report));
+  }
+  if (reports.empty()) {
+    throw UsageError{"--wires: в таблице проводов нет диаметров от " +
+                     FormatShortest(options.wires->first) + " до " +
+                     FormatShortest(options.wires->second) + " мм"};
+  }
+  // the hints on the texts typed, the same for every size: once
+  for (const std::string& note : InputNotes(reports.front(), options.report)) {
+    err << note << '\n';
+  }
+  errno = 0;
+  out << WiresTable(reports);
+  CheckWritten(out);
+  return kExitOk;
+}
+
 int RunOne(const CoilEngine& engine, const CliOptions& options, std::ostream& out,
            std::ostream& err) {
   if (options.positional.empty()) {
@@ -365,7 +427,10 @@ int RunOne(const CoilEngine& engine, const CliOptions& options, std::ostream& ou
   if (!panel) {
     throw UsageError{"неизвестная панель «" + name + "» " + KnownPanels()};
   }
-  const std::vector<std::string> texts(options.positional.begin() + 1, options.positional.end());
+  std::vector<std::string> texts(options.positional.begin() + 1, options.positional.end());
+  if (options.wires) {
+    return RunWires(engine, options, *panel, texts, out, err);
+  }
   if (texts.size() != InputCount(*panel)) {
     throw UsageError{"панели " + name + " нужно " + std::to_string(InputCount(*panel)) +
                      " значения: " + InputNames(*panel)};

@@ -575,6 +575,23 @@ std::string SweepTable(const DesignReport& report, std::span<const double> kiloh
   return table;
 }
 
+std::string WiresTable(std::span<const DesignReport> reports) {
+  std::string table = "\xEF\xBB\xBF" + CsvRow({"wire_mm", "turns", "inductance_uh",
+                                               "resistance_ohm", "ac_resistance_ohm", "ac_ratio",
+                                               "q", "copper_mass_g", "ac_note", "error"});
+  for (const DesignReport& r : reports) {
+    const auto text = [&r](Text reader) { return reader(r).value_or(""); };
+    const bool found = Found(r);
+    table +=
+        CsvRow({r.inputs.wire, found ? r.result.outputs.turns : "",
+                found ? text(InductanceMicrohenries) : "", found ? r.result.outputs.resistance : "",
+                text(AtFrequency<&FrequencyTexts::resistance>),
+                text(AtFrequency<&FrequencyTexts::ratio>), text(AtFrequency<&FrequencyTexts::q>),
+                text(CopperMassGrams), text(AtFrequency<&FrequencyTexts::note>), r.error});
+  }
+  return table;
+}
+
 std::string CsvTable::Header() const {
   std::vector<std::string> header;
   for (const Column& column : kColumns) {

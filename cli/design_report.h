@@ -90,6 +90,11 @@ std::string JsonLine(const DesignReport& report, const ReportOptions& options);
 // self_capacitance_pf, self_resonance_khz, ac_note. The report must have found a coil.
 std::string SweepTable(const DesignReport& report, std::span<const double> kilohertz);
 
+// --wires: one row per design of the same panel with each standard wire size, a CSV table as
+// --csv writes one: wire_mm, turns, inductance_uh, resistance_ohm, ac_resistance_ohm, ac_ratio, q,
+// copper_mass_g, ac_note, error (a refused size keeps its row, with the reason).
+std::string WiresTable(std::span<const DesignReport> reports);
+
 class CsvTable {
  public:
   explicit CsvTable(const ReportOptions& options) : m_options(options) {}

@@ -8,6 +8,8 @@ std::string HelpText() {
   vitkor-cli ПАНЕЛЬ ТРЕБУЕМАЯ ПРОВОД [ВНУТРЕННИЙ ДЛИНА] [--json | --csv]
              [--reference] [--exact] [--insulation КЛАСС | --outer-diameter ММ]
              [--sheet ФАЙЛ.svg] [--frequency КГЦ | --sweep ОТ:ДО[:ТОЧЕК]]
+  vitkor-cli ПАНЕЛЬ ТРЕБУЕМАЯ [ВНУТРЕННИЙ ДЛИНА] --wires ОТ:ДО --frequency КГЦ
+             [--insulation КЛАСС | --outer-diameter ММ]
   vitkor-cli --batch [--csv] [--reference] [--exact] [--jobs N]
              [--insulation КЛАСС | --outer-diameter ММ] [--sheet ПАПКА]
              [--frequency КГЦ]
@@ -66,6 +68,13 @@ std::string HelpText() {
                ac_ratio, inductance_at_frequency_uh, q, self_capacitance_pf,
                self_resonance_khz, ac_note; только для одного расчета, без
                --json и --csv
+  --wires ОТ:ДО
+               с --frequency: таблица CSV расчетов той же панели с каждым
+               номинальным диаметром провода из таблицы эмалированных проводов
+               от ОТ до ДО мм (ПРОВОД в строке не пишется): wire_mm, turns,
+               inductance_uh, resistance_ohm, ac_resistance_ohm, ac_ratio, q,
+               copper_mass_g, ac_note, error — какой провод теряет меньше на
+               этой частоте
   --batch      читать расчеты со стандартного ввода, по одному в строке: ПАНЕЛЬ,
                ТРЕБУЕМАЯ, ПРОВОД[, ВНУТРЕННИЙ, ДЛИНА] через табуляцию или «;»
                (CSV электронной таблицы, поля в кавычках допускаются), и писать

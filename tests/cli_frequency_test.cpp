@@ -1,12 +1,15 @@
-// vitkor-cli at a frequency: --frequency, its keys and columns, its reading and refusal; --sweep.
+// vitkor-cli at a frequency: --frequency, its keys and columns, its reading and refusal; --sweep,
+// --wires.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "cli_run.h"
 #include "coil_at_frequency.h"
 #include "coil_engine.h"
 #include "frequency_texts.h"
+#include "number_text.h"
 
 namespace vitkor {
 namespace {
@@ -146,6 +149,51 @@ TEST(CliFrequencyTest, SweepTabulatesTheFiguresAtEachFrequency) {
         {"round-optimal", "1000", "1", "--sweep", "1:100", "--json"},
         {"--batch", "--sweep", "1:100"}}) {
     EXPECT_EQ(RunCommand(refused).status, kExitUsage) << refused.back();
+  }
+}
+
+// A row per nominal wire size in the range, each the single design's figures with that wire; the
+// crossover coil's 1,0 mm wire loses less at 3 kHz than the 2,0 mm one of a third of its DC
+// resistance.
+TEST(CliFrequencyTest, WiresTabulateTheDesignWithEachWireSize) {
+  const CliRun wires = RunCommand({"round-optimal", "1000", "--wires", "0,9:1,12", "--frequency",
+                                   "3", "--insulation", "grade1"});
+  ASSERT_EQ(wires.status, kExitOk) << wires.err;
+  std::string expected =
+      "\xEF\xBB\xBF"
+      "wire_mm;turns;inductance_uh;resistance_ohm;ac_resistance_ohm;ac_ratio;q;copper_mass_g;"
+      "ac_note;error\r\n";
+  const CoilEngine engine;
+  for (const std::string wire : {"0,9", "1", "1,12"}) {
+    const PressResult result =
+        engine.Press(PanelRoundOptimal, {"1000", wire}, Evaluation::Model, {Insulation::Grade1});
+    const FrequencyTexts t = FormatFrequencyFigures(
+        WindingAtFrequency(WoundTurnsOf(*result.coil).value()).At(3000), 3, result.outputs.unit);
+    // the copper's mass is over 100 g here: whole grams
+    const auto quoted = [](const std::string& text) {
+      return text.find(',') == std::string::npos ? text : "\"" + text + "\"";
+    };
+    expected += quoted(wire) + ";" + result.outputs.turns + ";1000;" +
+                quoted(result.outputs.resistance) + ";" + quoted(t.resistance) + ";" +
+                quoted(t.ratio) + ";" + quoted(t.q) + ";" +
+                quoted(FormatShortest(std::round(result.coil->copperMass))) + ";;\r\n";
+  }
+  EXPECT_EQ(wires.out, expected);
+
+  const auto acResistance = [](const std::string& wire) {
+    const CliRun one = RunCommand(
+        {"round-optimal", "1000", wire, "--insulation", "grade1", "--json", "--frequency", "3"});
+    const std::size_t at = one.out.find("\"ac_resistance\":\"") + 17;
+    return ParseNumber(one.out.substr(at, one.out.find('"', at) - at));
+  };
+  EXPECT_LT(acResistance("1"), acResistance("2"));
+
+  for (const std::vector<std::string>& refused :
+       {std::vector<std::string>{"round-optimal", "1000", "--wires", "0,5:2"},
+        {"round-optimal", "1000", "1", "--wires", "0,5:2", "--frequency", "3"},
+        {"round-optimal", "1000", "--wires", "2:0,5", "--frequency", "3"},
+        {"round-optimal", "1000", "--wires", "7:8", "--frequency", "3"}}) {
+    EXPECT_EQ(RunCommand(refused).status, kExitUsage) << refused[3];
   }
 }
 
