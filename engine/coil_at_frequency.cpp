@@ -19,8 +19,9 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kMu0 = 4e-7 * kPi;
 constexpr double kCopperResistivity = 1.75e-8;  // Ω·m: the program's copper, 0,0175 Ω·mm²/m
-// The coupled fields are solved to this relative residual; the loss follows to its square.
-constexpr double kFieldTolerance = 1e-7;
+// The coupled fields are solved to this relative residual: on the finite-element windings no
+// figure moves in its fifth digit between it and 1e-7.
+constexpr double kFieldTolerance = 1e-5;
 constexpr int kKrylovBasis = 400;
 
 constexpr const char* kThickWireNote =
@@ -142,30 +143,36 @@ void SumRoundFields(const WoundTurns& turns, const std::vector<double>& radius,
                     WindingAtFrequency::Fields& f) {
   const double pitch = turns.pitch * 1e-3;
   const double a = f.copperRadius;
-  const double step = a * 1e-4;
+  const double step = a * 1e-5;
   std::vector<MeridianField> ring(f.coupling.size());
   for (std::int32_t k = 0; k < f.m; ++k) {
     for (std::int32_t l = 0; l < f.m; ++l) {
+      const double rs = radius[static_cast<std::size_t>(l)];
+      const double rt = radius[static_cast<std::size_t>(k)];
       for (std::int32_t d = 0; d < f.n; ++d) {
         const double zeta = d * pitch;
         const std::size_t up = f.CouplingIndex(k, l, d);
         const std::size_t down = f.CouplingIndex(k, l, -d);
         if (k == l && d == 0) {
-          const double r = radius[static_cast<std::size_t>(k)];
-          ring[up] = {0, (std::log(8 * r / a) - 0.75) / (4 * kPi * r)};
+          ring[up] = {0, (std::log(8 * rt / a) - 0.75) / (4 * kPi * rt)};
           f.coupling[up] = {0, 0, 0, 0};
           continue;
         }
-        const double rs = radius[static_cast<std::size_t>(l)];
-        const double rt = radius[static_cast<std::size_t>(k)];
         ring[up] = RingFilamentField(rs, rt, zeta);
         ring[down] = {-ring[up].radial, ring[up].axial};
-        const MeridianField fromRadial = DipoleRingField(rs, rt, zeta, 1, 0, step);
-        const MeridianField fromAxial = DipoleRingField(rs, rt, zeta, 0, 1, step);
-        f.coupling[up] = {fromRadial.radial, fromAxial.radial, fromRadial.axial, fromAxial.axial};
+        std::array<double, 4> c;
+        if (l >= k) {
+          c = DipoleRingCoupling(rs, rt, zeta, step, ring[up]);
+        } else {
+          // reciprocity, r_k·m_k·T_kl(d)·m_l = r_l·m_l·T_lk(−d)·m_k: from the coupling of the
+          // pair the other way, summed already
+          const std::array<double, 4>& back = f.coupling[f.CouplingIndex(l, k, -d)];
+          const double ratio = rs / rt;
+          c = {ratio * back[0], ratio * back[2], ratio * back[1], ratio * back[3]};
+        }
+        f.coupling[up] = c;
         // mirrored in z: radial fields and axial dipoles change sign
-        f.coupling[down] = {fromRadial.radial, -fromAxial.radial, -fromRadial.axial,
-                            fromAxial.axial};
+        f.coupling[down] = {c[0], -c[1], -c[2], c[3]};
       }
     }
   }

@@ -23,24 +23,14 @@ MeridianField RingFilamentField(double ringRadius, double r, double zeta) {
           .axial = scale * (K + (R * R - r * r - zeta * zeta) / near2 * E)};
 }
 
-MeridianField DipoleRingField(double ringRadius, double r, double zeta, double dipoleRadial,
-                              double dipoleAxial, double step) {
-  // φ̂ × (m_r r̂ + m_z ẑ) = m_z r̂ − m_r ẑ: the +1 A filament sits at the source + u/2, the −1 A one
-  // at − u/2, u = (m_z, −m_r); the field is (u·∇_source) H, here by central differences of size
-  // `step` along the unit direction of u.
-  const double ur = dipoleAxial;
-  const double uz = -dipoleRadial;
-  const double size = std::hypot(ur, uz);
-  if (size == 0) {
-    return {};
-  }
-  const double er = ur / size * step / 2;
-  const double ez = uz / size * step / 2;
-  // moving the source by +e along z is the target at zeta − e
-  const MeridianField plus = RingFilamentField(ringRadius + er, r, zeta - ez);
-  const MeridianField minus = RingFilamentField(ringRadius - er, r, zeta + ez);
-  return {.radial = (plus.radial - minus.radial) * size / step,
-          .axial = (plus.axial - minus.axial) * size / step};
+std::array<double, 4> DipoleRingCoupling(double ringRadius, double r, double zeta, double step,
+                                         const MeridianField& filament) {
+  // φ̂ × (m_r r̂ + m_z ẑ) = m_z r̂ − m_r ẑ: the pair's field is (u·∇_source) H with u = (m_z, −m_r);
+  // moving the source by +step along z is the target at zeta − step
+  const MeridianField outward = RingFilamentField(ringRadius + step, r, zeta);
+  const MeridianField upward = RingFilamentField(ringRadius, r, zeta - step);
+  return {-(upward.radial - filament.radial) / step, (outward.radial - filament.radial) / step,
+          -(upward.axial - filament.axial) / step, (outward.axial - filament.axial) / step};
 }
 
 }  // namespace vitkor

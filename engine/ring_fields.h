@@ -2,6 +2,8 @@
 // the filament (cylindrical components, SI units, per ampere or per ampere-metre).
 #pragma once
 
+#include <array>
+
 namespace vitkor {
 
 struct MeridianField {
@@ -12,11 +14,12 @@ struct MeridianField {
 // H (A/m per A) at radius r > 0 and axial distance zeta from a filament of radius ringRadius.
 MeridianField RingFilamentField(double ringRadius, double r, double zeta);
 
-// H at (r, zeta) from a ring of radius ringRadius of line dipoles of moment (radial, axial) per
-// unit length (A·m), the field outside an eddy-current pattern of a ring's section (a filament
-// pair of opposite currents, the +1 A one displaced by dipole × φ̂ / (1 A)). `step` (m): the
-// displacement of the finite differences, small against the distance.
-MeridianField DipoleRingField(double ringRadius, double r, double zeta, double dipoleRadial,
-                              double dipoleAxial, double step);
+// The field at (r, zeta) of a ring of radius ringRadius of line dipoles (a filament pair of
+// opposite currents, the +1 A one displaced by dipole × φ̂ / (1 A)), per unit moment per length
+// (A·m): {H_r from a radial dipole, H_r from an axial one, H_z from a radial one, H_z from an
+// axial one}. By one-sided differences of `step` (m, small against the distance) from the
+// filament's own field `filament` there, which the caller has.
+std::array<double, 4> DipoleRingCoupling(double ringRadius, double r, double zeta, double step,
+                                         const MeridianField& filament);
 
 }  // namespace vitkor

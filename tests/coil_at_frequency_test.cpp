@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -90,16 +91,30 @@ TEST(RingFields, FilamentOnTheAxisAndDipolesAsStraightLineDipolesFarFromIt) {
   // H = (2(m·ŝ)ŝ − m)/(2π s²), for dipoles along each axis and targets in several directions.
   const double big = 1000, s = 0.002;
   for (const double angle : {0.0, 0.7, 1.9, 3.5}) {
-    for (const int along : {0, 1}) {
-      SCOPED_TRACE(std::to_string(angle) + " " + std::to_string(along));
-      const double sr = std::cos(angle), sz = std::sin(angle);
-      const double mr = along == 0 ? 1 : 0, mz = 1 - mr;
-      const double dot = mr * sr + mz * sz;
-      const double scale = 1 / (2 * kPi * s * s);
-      const MeridianField f = DipoleRingField(big, big + s * sr, s * sz, mr, mz, 1e-7);
-      EXPECT_NEAR(f.radial, scale * (2 * dot * sr - mr), 2e-3 * scale);
-      EXPECT_NEAR(f.axial, scale * (2 * dot * sz - mz), 2e-3 * scale);
+    SCOPED_TRACE(angle);
+    const double sr = std::cos(angle), sz = std::sin(angle);
+    const std::array<double, 4> c = DipoleRingCoupling(
+        big, big + s * sr, s * sz, 1e-8, RingFilamentField(big, big + s * sr, s * sz));
+    const double scale = 1 / (2 * kPi * s * s);
+    const std::array<double, 4> line = {scale * (2 * sr * sr - 1), scale * 2 * sr * sz,
+                                        scale * 2 * sr * sz, scale * (2 * sz * sz - 1)};
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_NEAR(c[i], line[i], 2e-3 * scale) << i;
     }
+  }
+}
+
+// The engine sums the dipole rings' coupling one way round and takes the other from
+// r_k·T_kl(d) = r_l·T_lk(−d)ᵀ.
+TEST(RingFields, DipoleRingsCoupleReciprocally) {
+  const double rk = 0.012, rl = 0.0155, d = 0.0021, step = 1e-8;
+  const std::array<double, 4> kl =
+      DipoleRingCoupling(rl, rk, d, step, RingFilamentField(rl, rk, d));
+  const std::array<double, 4> lk =
+      DipoleRingCoupling(rk, rl, -d, step, RingFilamentField(rk, rl, -d));
+  const double size = std::abs(kl[0]) + std::abs(kl[3]);
+  for (const auto& [i, j] : {std::pair{0, 0}, {1, 2}, {2, 1}, {3, 3}}) {
+    EXPECT_NEAR(rk * kl[i], rl * lk[j], 1e-4 * rk * size) << i;
   }
 }
 
