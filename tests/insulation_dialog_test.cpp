@@ -155,11 +155,15 @@ TEST_F(InsulationDialogTest, ListStandsBetweenThePicturesOnNoOtherControl) {
     }
   }
   EXPECT_LE(List()->sizeHint().width(), List()->width());
-  // Named after its label with the item shown, named again as the choice changes.
-  EXPECT_EQ(dialog.GetAccessibleName(kInsulationList),
-            "Изоляция провода: нет (шаг = диаметр провода)");
+  // Labelled by its label, which a screen reader says before the list; Qt names the list by the
+  // item it shows.
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(List());
+  const QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> labels =
+      accessible->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels.front().first->text(QAccessible::Name).toStdString(), "Изоляция провода:");
   Choose(2);
-  EXPECT_EQ(dialog.GetAccessibleName(kInsulationList), "Изоляция провода: эмаль, класс 2");
+  EXPECT_EQ(accessible->text(QAccessible::Value).toStdString(), "эмаль, класс 2");
   // The dialog keeps its height.
   RECT client{0, 0, 0, MainDialogTemplate().cy};
   dialog.MapDialogRect(client);

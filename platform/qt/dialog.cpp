@@ -1,6 +1,8 @@
 // The template dialog over Qt Widgets: controls from the template, keyboard commands, dispatch.
 #include "dialog.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -239,9 +241,73 @@ void PaintMarks(QWidget* widget, QPalette palette) {
   DescribeField(widget);
 }
 
+// A drop-down list as a screen reader reads it: named and valued by the item it shows, which is
+// also its text, all of it highlighted while the list has the focus (as a focused list shows it);
+// a screen reader finds a closed list's value in that text, and hears the new one as the choice
+// changes (AnnounceListChoice).
+class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit ListAccessible(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) {
+      return static_cast<QAccessibleTextInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QString text(QAccessible::Text kind) const override {
+    if (kind == QAccessible::Name || kind == QAccessible::Value) {
+      return Shown();
+    }
+    return QAccessibleWidget::text(kind);
+  }
+
+  QString text(int start, int end) const override { return Shown().mid(start, end - start); }
+  int characterCount() const override { return static_cast<int>(Shown().size()); }
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  int selectionCount() const override { return widget()->hasFocus() ? 1 : 0; }
+  void selection(int, int* start, int* end) const override {
+    *start = 0;
+    *end = selectionCount() > 0 ? characterCount() : 0;
+  }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+
+ private:
+  QString Shown() const { return static_cast<const QComboBox*>(widget())->currentText(); }
+};
+
+// The lists of the dialog get ListAccessible.
+QAccessibleInterface* DialogListAccessible(const QString& className, QObject* object) {
+  auto* list = qobject_cast<QComboBox*>(object);
+  if (className != QStringLiteral("QComboBox") || list == nullptr ||
+      !list->property("dialogList").toBool()) {
+    return nullptr;
+  }
+  return new ListAccessible(list);
+}
+
+// The item now shown, as text inserted where ListAccessible's text starts: a screen reader says
+// inserted text that is highlighted, the new item alone (a removal of the item before would be
+// said first as «selection deleted»).
+void AnnounceListChoice(QComboBox* list) {
+  QAccessibleTextInsertEvent inserted(list, 0, list->currentText());
+  QAccessible::updateAccessibility(&inserted);
+}
+
 // Accessible names and descriptions: a field's unit becomes part of its name or description. A
-// list is named with its label and the item it shows («Изоляция провода: эмаль, класс 1»), named
-// again when the choice changes.
+// list is named by the item it shows (ListAccessible); its label labels it (a buddy, which
+// assistive tools see as the relation "labelled by").
 void NameForAssistiveTools(std::span<const ControlTemplate> controls,
                            const std::vector<QWidget*>& widgets) {
   for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -253,13 +319,8 @@ void NameForAssistiveTools(std::span<const ControlTemplate> controls,
     const ControlRow row = RowOf(controls, i);
     if (auto* list = qobject_cast<QComboBox*>(widgets[i]); list != nullptr) {
       if (auto* label = qobject_cast<QLabel*>(widgets[i - 1]); label != nullptr) {
-        label->setBuddy(list);  // on Linux Qt names a list by its item: the label labels it
+        label->setBuddy(list);
       }
-      const auto nameList = [list, caption = QString::fromStdString(name)] {
-        list->setAccessibleName(caption + QStringLiteral(": ") + list->currentText());
-      };
-      nameList();
-      QObject::connect(list, &QComboBox::currentIndexChanged, list, nameList);
       continue;
     }
     widgets[i]->setAccessibleName(QString::fromStdString(name));
@@ -450,12 +511,19 @@ void CDialog::Native::CreateControls(CDialog& owner, const DialogTemplate& dialo
         break;
       }
       case ControlKind::DropDownList: {
+        static const bool factoryInstalled = [] {
+          QAccessible::installFactory(&DialogListAccessible);
+          return true;
+        }();
         auto* list = new QComboBox(parent);
+        list->setProperty("dialogList", factoryInstalled);
         list->addItems(text.split(QLatin1Char('\n')));
         list->setFocusPolicy(Qt::StrongFocus);
         const int id = control.id;
-        QObject::connect(list, &QComboBox::currentIndexChanged, parent,
-                         [&owner, id] { owner.OnInputChange(id); });
+        QObject::connect(list, &QComboBox::currentIndexChanged, parent, [&owner, id, list] {
+          AnnounceListChoice(list);
+          owner.OnInputChange(id);
+        });
         widget = list;
         break;
       }
