@@ -133,10 +133,11 @@ cpu-mask)
   # The default --jobs is the CPU mask's count: one worker per processor of the mask beside the
   # thread that reads and writes, counted once the batch has written its first line and waits
   # for the next.
-  cpus=$(nproc --all)
-  for mask in 0 0-1 0-2; do
-    last=${mask#*-}
-    ((last < cpus)) || continue
+  # The masks are of the processors this test may run on (a container may allow only some).
+  read -r -a allowed < <(/usr/bin/python3 -c 'import os; print(*sorted(os.sched_getaffinity(0)))')
+  for count in 1 2 3; do
+    ((count <= ${#allowed[@]})) || continue
+    mask=$(IFS=,; echo "${allowed[*]:0:count}")
     rm -f "$work/input"
     mkfifo "$work/input"
     taskset -c "$mask" "$cli" --batch <"$work/input" >"$work/out" &
@@ -147,8 +148,8 @@ cpu-mask)
     threads=$(ls "/proc/$pid/task" | wc -l)
     exec 3>&-
     wait "$pid"
-    [ "$threads" -eq $((last + 2)) ] ||
-      fail "taskset -c $mask: $threads threads, expected $((last + 1)) workers and the main one"
+    [ "$threads" -eq $((count + 1)) ] ||
+      fail "taskset -c $mask: $threads threads, expected $count workers and the main one"
   done
   ;;
 signals)
