@@ -314,6 +314,16 @@ std::optional<WoundTurns> WoundTurnsOf(const FoundCoil& coil, std::string* reaso
 
 WindingAtFrequency::WindingAtFrequency(const WoundTurns& turns)
     : m_turns(turns), m_fields(std::make_unique<Fields>()) {
+  if (!(turns.pitch > 0 && turns.copperDiameter > 0 && turns.copperDiameter <= turns.pitch &&
+        turns.innerSize >= 0 && turns.turnsPerLayer >= 1 && turns.layers >= 1 &&
+        turns.enamelThickness >= 0 && std::isfinite(turns.innerSize + turns.pitch))) {
+    m_refusal = "на частоте не рассчитано: намотка не задана";
+    return;
+  }
+  if (static_cast<std::int64_t>(turns.turnsPerLayer) * turns.layers > kMostTurnsAtFrequency) {
+    m_refusal = "на частоте не рассчитано: больше 10000 витков";
+    return;
+  }
   Fields& f = *m_fields;
   f.n = turns.turnsPerLayer;
   f.m = turns.layers;
@@ -359,6 +369,11 @@ FrequencyFigures WindingAtFrequency::At(double hertz) const {
   const Fields& f = *m_fields;
   FrequencyFigures out;
   out.hertz = hertz;
+  if (!m_refusal.empty() || !(hertz > 0) || !std::isfinite(hertz)) {
+    out.standing = AcStanding::Refused;
+    out.note = m_refusal.empty() ? "на частоте не рассчитано: частота не больше нуля" : m_refusal;
+    return out;
+  }
   const double delta = CopperSkinDepth(hertz);
   out.copperToSkin = m_turns.copperDiameter * 1e-3 / delta;
   out.capacitance = m_capacitance;

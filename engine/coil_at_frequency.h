@@ -56,6 +56,10 @@ enum class AcStanding {
 // Copper diameter / skin depth up to which the figures are accurate.
 inline constexpr double kAccurateCopperToSkin = 4;
 
+// The most turns whose figures are computed: the turns' coupling grows as their count squared
+// (10 000 turns: half a second and 100 MB); a larger winding's figures are refused.
+inline constexpr std::int64_t kMostTurnsAtFrequency = 10'000;
+
 struct FrequencyFigures {
   AcStanding standing = AcStanding::Accurate;
   double hertz = 0;
@@ -78,7 +82,9 @@ class WindingAtFrequency {
   WindingAtFrequency(const WindingAtFrequency&) = delete;
   WindingAtFrequency& operator=(const WindingAtFrequency&) = delete;
 
-  // hertz > 0.
+  // Refused, with the reason in the note, for a winding that is no winding (no turns, copper
+  // thicker than the pitch), one of more than kMostTurnsAtFrequency turns, and a frequency that
+  // is not a number above zero.
   FrequencyFigures At(double hertz) const;
 
   struct Fields;  // the summed fields, in the implementation
@@ -86,6 +92,7 @@ class WindingAtFrequency {
  private:
   WoundTurns m_turns;
   std::optional<double> m_capacitance;
+  std::string m_refusal;  // why no figures are given for this winding; empty when they are
   std::unique_ptr<Fields> m_fields;
 };
 

@@ -261,6 +261,37 @@ TEST_F(PressedCrossover, BareWireHasNoCapacitanceAndNoResonance) {
             0u);
 }
 
+// What the figures are refused for, with the note saying why.
+TEST(CoilAtFrequency, RefusesWhatIsNoWindingTooManyTurnsAndNoFrequency) {
+  const WoundTurns good = TurnsOf({"crossover", 1.062, 1.0, 27.49, 13, 13}, true);
+  WoundTurns thick = good;
+  thick.copperDiameter = 1.1;
+  WoundTurns empty = good;
+  empty.layers = 0;
+  WoundTurns many = good;
+  many.turnsPerLayer = 100;
+  many.layers = 101;
+  struct Case {
+    const WoundTurns* turns;
+    double hertz;
+    std::string note;
+  };
+  const Case cases[] = {
+      {&thick, 1000, "на частоте не рассчитано: намотка не задана"},
+      {&empty, 1000, "на частоте не рассчитано: намотка не задана"},
+      {&many, 1000, "на частоте не рассчитано: больше 10000 витков"},
+      {&good, 0, "на частоте не рассчитано: частота не больше нуля"},
+      {&good, std::nan(""), "на частоте не рассчитано: частота не больше нуля"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    const FrequencyFigures f = WindingAtFrequency(*c.turns).At(c.hertz);
+    EXPECT_EQ(f.standing, AcStanding::Refused);
+    EXPECT_EQ(f.note, c.note);
+    EXPECT_EQ(f.resistance, 0);
+  }
+}
+
 TEST(CoilAtFrequency, OneEnamelledTurnHasNoCapacitanceBetweenTurns) {
   WoundTurns turns = TurnsOf({"ring", 1.06, 1.0, 19, 1, 1}, true);
   const FrequencyFigures f = WindingAtFrequency(turns).At(1000);
