@@ -6,7 +6,6 @@
 #include <ios>
 #include <iterator>
 #include <string>
-#include <system_error>
 
 namespace vitkor {
 namespace {
@@ -90,9 +89,47 @@ bool IsBlankField(std::string_view field) {
   return field.find_first_not_of(" \t") == std::string_view::npos;
 }
 
+namespace {
+
+// The system's errors a user meets here, in Russian like every other message; the rest by number.
+struct ErrorText {
+  int error;
+  const char* text;
+};
+constexpr ErrorText kErrorTexts[] = {
+    {ENOSPC, "нет места на устройстве"},
+    {EPIPE, "канал закрыт читающей стороной"},
+    {EIO, "ошибка ввода-вывода"},
+    {EACCES, "нет доступа"},
+    {EPERM, "операция не разрешена"},
+    {EBADF, "поток не открыт"},
+    {EISDIR, "это папка, а не файл"},
+    {ENOENT, "нет такого файла или папки"},
+    {ENOTDIR, "часть пути не папка"},
+    {EROFS, "файловая система только для чтения"},
+    {EFBIG, "файл слишком велик"},
+    {ENOMEM, "не хватает памяти"},
+    {ENAMETOOLONG, "слишком длинное имя файла"},
+    {EMFILE, "открыто слишком много файлов"},
+    {EINVAL, "недопустимый аргумент"},
+#ifdef EDQUOT
+    {EDQUOT, "превышена квота диска"},
+#endif
+};
+
+}  // namespace
+
 std::string SystemCause() {
   const int error = errno;
-  return error == 0 ? std::string() : ": " + std::generic_category().message(error);
+  if (error == 0) {
+    return {};
+  }
+  for (const ErrorText& known : kErrorTexts) {
+    if (known.error == error) {
+      return std::string(": ") + known.text;
+    }
+  }
+  return ": ошибка системы " + std::to_string(error);
 }
 
 std::optional<InputLine> ParseLine(long number, std::string_view text, std::size_t mostFields) {

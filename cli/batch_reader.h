@@ -88,7 +88,7 @@ class LineReader {
   bool m_afterCr = false;  // the last line ended in CR: an LF that follows ends it too
 };
 
-// ": " and the system's description of errno, or nothing when errno is 0.
+// ": " and the system's description of errno, in Russian, or nothing when errno is 0.
 std::string SystemCause();
 
 }  // namespace vitkor

@@ -24,6 +24,7 @@
 #include "coil_engine.h"
 #include "design_report.h"
 #include "enamelled_wire.h"
+#include "input_fields.h"
 #include "input_hints.h"
 #include "number_text.h"
 #include "sheet_file.h"
@@ -363,21 +364,7 @@ std::string KnownPanels() {
 std::string InputNames(Panel panel) {
   std::string names;
   for (const InputField field : InputsOf(panel)) {
-    names += names.empty() ? "" : " ";
-    switch (field) {
-      case InputField::Required:
-        names += "ТРЕБУЕМАЯ";
-        break;
-      case InputField::Wire:
-        names += "ПРОВОД";
-        break;
-      case InputField::Inner:
-        names += "ВНУТРЕННИЙ";
-        break;
-      case InputField::Length:
-        names += "ДЛИНА";
-        break;
-    }
+    names += (names.empty() ? "" : " ") + std::string(TraitsOf(field).usageName);
   }
   return names;
 }

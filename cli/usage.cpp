@@ -1,6 +1,10 @@
 // vitkor-cli's help text.
 #include "usage.h"
 
+#include "enamelled_wire.h"
+#include "number_text.h"
+#include "reference_report.h"
+
 namespace vitkor {
 
 std::string HelpText() {
@@ -39,8 +43,11 @@ std::string HelpText() {
   --insulation КЛАСС
                изоляция провода: none (по умолчанию, шаг витков = ПРОВОД),
                grade1 или grade2 — эмаль класса 1 или 2 по IEC 60317-0-1, шаг
-               витков — наибольший наружный диаметр (ПРОВОД от 0,020 до
-               5,000 мм); ПРОВОД остается диаметром меди; wire_outer — шаг, мм
+               витков — наибольший наружный диаметр (ПРОВОД от )" +
+         FormatFixed(EnamelledWireSmallest(), 3) + R"( до
+               )" +
+         FormatFixed(EnamelledWireLargest(), 3) +
+         R"( мм); ПРОВОД остается диаметром меди; wire_outer — шаг, мм
   --outer-diameter ММ
                измеренный наружный диаметр провода по изоляции (не меньше
                ПРОВОДА) — для провода не из таблицы
@@ -87,7 +94,8 @@ std::string HelpText() {
   --           конец параметров: дальше только тексты полей
 
 Текст поля, прочитанный не целиком, назван в стандартном потоке ошибок (в JSON и
-CSV — в notes). Где модель отличается от расчета по виткам более чем на 3 %,
+CSV — в notes). Где модель отличается от расчета по виткам более чем на )" +
+         FormatShortest(kModelWarningPercent) + R"( %,
 об этом говорит model_warning (или строка в стандартном потоке ошибок).
 
 В выводе также layers и turns_per_layer (слои и витки в слое), winding (то же

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <numbers>
 
+#include "coil_evaluators.h"
 #include "ring_fields.h"
 #include "round_wire_response.h"
 #include "shifted_krylov.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kMu0 = 4e-7 * kPi;
-constexpr double kCopperResistivity = 1.75e-8;  // Ω·m: the program's copper, 0,0175 Ω·mm²/m
+constexpr double kResistivity = kCopperResistivity * 1e-6;  // Ω·m
 // The coupled fields are solved to this relative residual: on the finite-element windings no
 // figure moves in its fifth digit between it and 1e-7.
 constexpr double kFieldTolerance = 1e-5;
@@ -41,7 +42,7 @@ void AddNote(std::string& notes, const char* note) {
 }  // namespace
 
 double CopperSkinDepth(double hertz) {
-  return std::sqrt(kCopperResistivity / (kPi * hertz * kMu0));
+  return std::sqrt(kResistivity / (kPi * hertz * kMu0));
 }
 
 // Turn index i = layer·n + position along the layer. The coupling of source layer l to target
@@ -410,7 +411,7 @@ FrequencyFigures WindingAtFrequency::At(double hertz) const {
                                      std::complex<double>(0, omega * 2 * kPi * kMu0 * a2 * a2) *
                                          QuadrupoleResponse(x) * f.quadrupoleDrive;
   const double area = kPi * f.copperRadius * f.copperRadius;
-  const double turnsDc = kCopperResistivity * f.totalLength / area;
+  const double turnsDc = kResistivity * f.totalLength / area;
   out.ratio = skin.real() + 2 * power.real() / turnsDc;
   out.resistance = out.ratio * m_turns.dcResistance;
   out.inductance = m_turns.dcInductance + turnsDc * skin.imag() / omega -

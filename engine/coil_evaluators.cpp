@@ -11,8 +11,8 @@ namespace {
 
 constexpr double kPiSquared = 9.8696;
 constexpr double kPi = 3.1416;
-constexpr double kMu0Millimetres = 1e-10;       // μ0 / 4π combined with mm → m
-constexpr double kFourTimesResistivity = 0.07;  // 4 × 0.0175 Ω·mm²/m
+constexpr double kMu0Millimetres = 1e-10;  // μ0 / 4π combined with mm → m
+constexpr double kFourTimesResistivity = 4 * kCopperResistivity;  // 0,07, exactly 4 × 0,0175
 
 void SetWireResistance(WorkRecord& record) {
   const double w = record.m_wireDiameter;

@@ -236,7 +236,7 @@ full-disk)
     err=$("$cli" --batch $options <"$work/designs.tsv" 2>&1 >"$disk/out")
     status=$?
     [ "$status" -eq 74 ] || fail "--batch $options on a full disk: exit status $status"
-    [[ "$err" == *"стандартный вывод не записывается: No space left on device"* ]] ||
+    [[ "$err" == *"стандартный вывод не записывается: нет места на устройстве"* ]] ||
       fail "--batch $options on a full disk said: ${err: -200}"
     [ -s "$disk/out" ] || fail "--batch $options on a full disk: nothing written"
     reason=$(whole_lines "$disk/out" 2>&1) || fail "--batch $options on a full disk: $reason"

@@ -35,6 +35,8 @@ for args in "round 2250 1 29,98 15" "--json round 2250 1 29,98 15" "--csv round-
   status=$?
   expect_status 74 "$args > /dev/full"
   [[ "$err" == *"стандартный вывод не записывается: "?* ]] || fail "$args > /dev/full said: $err"
+  # The system's cause in Russian too, as every message.
+  [[ "${err#*записывается: }" != *[A-Za-z]* ]] || fail "$args > /dev/full gave the cause in English: $err"
 done
 err=$(for _ in $(seq 5000); do echo "$design"; done | "${cli[@]}" --batch --csv 2>&1 >/dev/full)
 status=$?
