@@ -79,6 +79,13 @@ std::optional<std::string> AsRead(const DesignReport& r, const std::string& text
 
 using Text = std::optional<std::string> (*)(const DesignReport&);
 
+// A number of the coil found in a fixed unit, to its full precision: the shortest digits that read
+// back as the same double, so that a spreadsheet loses no digit of a tiny coil.
+template <double FoundCoil::*value>
+std::optional<std::string> FoundValue(const DesignReport& r) {
+  return Found(r) ? std::optional(FormatShortest(*r.result.coil.*value)) : std::nullopt;
+}
+
 // The column readers: a result text as the panel shows it, the texts of the model and the
 // reference, and the numbers in a fixed unit.
 template <std::string PanelOutputs::*text>
@@ -97,9 +104,10 @@ std::optional<std::string> Given(const DesignReport& r) {
   return Sizing(r) ? r.result.outputs.*found : r.inputs.*typed;
 }
 
-template <std::string PanelInputs::*typed, std::string PanelOutputs::*found>
+// The inner size and length the press wound: found on the sizing panels, as read on the others.
+template <std::string PanelInputs::*typed, double FoundCoil::*found>
 std::optional<std::string> GivenAsRead(const DesignReport& r) {
-  return AsRead(r, Sizing(r) ? r.result.outputs.*found : r.inputs.*typed);
+  return Sizing(r) ? FoundValue<found>(r) : AsRead(r, r.inputs.*typed);
 }
 
 template <std::string PanelInputs::*typed>
@@ -121,7 +129,8 @@ std::optional<std::string> InductanceWithUnit(const DesignReport& r) {
 }
 
 std::optional<std::string> InductanceMicrohenries(const DesignReport& r) {
-  return Microhenries(r.result.outputs.inductance, r.result.outputs.unit);
+  return Found(r) ? std::optional(FormatShortest(r.result.coil->inductance * 1000000))
+                  : std::nullopt;
 }
 
 template <std::string ModelTexts::*text>
@@ -141,8 +150,9 @@ std::optional<std::string> ModelPercent(const DesignReport& r) {
 }
 
 std::optional<std::string> ModelMicrohenries(const DesignReport& r) {
-  const std::optional<ModelTexts> model = ModelOf(r.result);
-  return model ? std::optional(Microhenries(model->inductance, model->unit)) : std::nullopt;
+  return Found(r) && r.result.modelInductance
+             ? std::optional(FormatShortest(*r.result.modelInductance * 1000000))
+             : std::nullopt;
 }
 
 // The reference's texts when it was summed; `reference_error` when it was not.
@@ -167,9 +177,9 @@ std::optional<std::string> ReferencePercent(const DesignReport& r) {
 }
 
 std::optional<std::string> ReferenceMicrohenries(const DesignReport& r) {
-  const ReferenceTexts* summed = Summed(r);
-  return summed != nullptr ? std::optional(Microhenries(summed->inductance, summed->unit))
-                           : std::nullopt;
+  return Summed(r) != nullptr && r.result.reference
+             ? std::optional(FormatShortest(r.result.reference->henries * 1000000))
+             : std::nullopt;
 }
 
 std::optional<std::string> ReferenceUnavailable(const DesignReport& r) {
@@ -189,18 +199,9 @@ std::optional<std::string> JoinedNotes(const DesignReport& r) {
   return joined;
 }
 
-// The copper's mass: «312 г», «1,25 кг»; in grams for the column in a fixed unit.
+// The copper's mass: «312 г», «1,25 кг».
 std::optional<std::string> CopperMass(const DesignReport& r) {
   return Found(r) ? std::optional(FormatMass(r.result.coil->copperMass)) : std::nullopt;
-}
-
-std::optional<std::string> CopperMassGrams(const DesignReport& r) {
-  const std::optional<std::string> mass = CopperMass(r);
-  if (!mass) {
-    return std::nullopt;
-  }
-  const std::size_t space = mass->find(' ');
-  return MoveComma(mass->substr(0, space), mass->substr(space + 1) == "кг" ? 3 : 0);
 }
 
 // The pitch the press wound at: the outer diameter of the insulated wire, mm.
@@ -347,13 +348,13 @@ constexpr Column kColumns[] = {
      ReferenceUnavailable},
     {"required_uh", Part::Always, nullptr, TypedAsRead<&I::required>, nullptr},
     {"wire_mm", Part::Always, nullptr, TypedAsRead<&I::wire>, nullptr},
-    {"inner_mm", Part::Always, nullptr, GivenAsRead<&I::inner, &O::inner>, nullptr},
-    {"length_mm", Part::Always, nullptr, GivenAsRead<&I::length, &O::length>, nullptr},
+    {"inner_mm", Part::Always, nullptr, GivenAsRead<&I::inner, &FoundCoil::innerSize>, nullptr},
+    {"length_mm", Part::Always, nullptr, GivenAsRead<&I::length, &FoundCoil::length>, nullptr},
     {"inductance_uh", Part::Always, nullptr, InductanceMicrohenries, nullptr},
-    {"resistance_ohm", Part::Always, nullptr, Shown<&O::resistance>, nullptr},
-    {"outer_mm", Part::Always, nullptr, Shown<&O::outer>, nullptr},
-    {"wire_length_m", Part::Always, nullptr, Shown<&O::wireLength>, nullptr},
-    {"copper_mass_g", Part::Always, nullptr, CopperMassGrams, nullptr},
+    {"resistance_ohm", Part::Always, nullptr, FoundValue<&FoundCoil::resistance>, nullptr},
+    {"outer_mm", Part::Always, nullptr, FoundValue<&FoundCoil::outerSize>, nullptr},
+    {"wire_length_m", Part::Always, nullptr, FoundValue<&FoundCoil::wireLength>, nullptr},
+    {"copper_mass_g", Part::Always, nullptr, FoundValue<&FoundCoil::copperMass>, nullptr},
     {"model_inductance_uh", Part::Exact, nullptr, ModelMicrohenries, nullptr},
     {"reference_inductance_uh", Part::Reference, nullptr, ReferenceMicrohenries, nullptr},
     {"frequency_khz", Part::Frequency, nullptr, AtFrequency<&FrequencyTexts::frequency>, nullptr},
@@ -582,12 +583,12 @@ std::string WiresTable(std::span<const DesignReport> reports) {
   for (const DesignReport& r : reports) {
     const auto text = [&r](Text reader) { return reader(r).value_or(""); };
     const bool found = Found(r);
-    table +=
-        CsvRow({r.inputs.wire, found ? r.result.outputs.turns : "",
-                found ? text(InductanceMicrohenries) : "", found ? r.result.outputs.resistance : "",
-                text(AtFrequency<&FrequencyTexts::resistance>),
-                text(AtFrequency<&FrequencyTexts::ratio>), text(AtFrequency<&FrequencyTexts::q>),
-                text(CopperMassGrams), text(AtFrequency<&FrequencyTexts::note>), r.error});
+    table += CsvRow(
+        {r.inputs.wire, found ? r.result.outputs.turns : "", text(InductanceMicrohenries),
+         text(FoundValue<&FoundCoil::resistance>), text(AtFrequency<&FrequencyTexts::resistance>),
+         text(AtFrequency<&FrequencyTexts::ratio>), text(AtFrequency<&FrequencyTexts::q>),
+         text(FoundValue<&FoundCoil::copperMass>), text(AtFrequency<&FrequencyTexts::note>),
+         r.error});
   }
   return table;
 }

@@ -169,14 +169,15 @@ TEST(CliFrequencyTest, WiresTabulateTheDesignWithEachWireSize) {
         engine.Press(PanelRoundOptimal, {"1000", wire}, Evaluation::Model, {Insulation::Grade1});
     const FrequencyTexts t = FormatFrequencyFigures(
         WindingAtFrequency(WoundTurnsOf(*result.coil).value()).At(3000), 3, result.outputs.unit);
-    // the copper's mass is over 100 g here: whole grams
+    // the numbers in a fixed unit to their full precision
     const auto quoted = [](const std::string& text) {
       return text.find(',') == std::string::npos ? text : "\"" + text + "\"";
     };
-    expected += quoted(wire) + ";" + result.outputs.turns + ";1000;" +
-                quoted(result.outputs.resistance) + ";" + quoted(t.resistance) + ";" +
+    expected += quoted(wire) + ";" + result.outputs.turns + ";" +
+                quoted(FormatShortest(result.coil->inductance * 1000000)) + ";" +
+                quoted(FormatShortest(result.coil->resistance)) + ";" + quoted(t.resistance) + ";" +
                 quoted(t.ratio) + ";" + quoted(t.q) + ";" +
-                quoted(FormatShortest(std::round(result.coil->copperMass))) + ";;\r\n";
+                quoted(FormatShortest(result.coil->copperMass)) + ";;\r\n";
   }
   EXPECT_EQ(wires.out, expected);
 

@@ -146,7 +146,10 @@ for r, fields in enumerate(written):
             expected = float(field.replace(",", ".")) if "," in field or field.isdigit() else field
         except ValueError:
             expected = field
-        if got[c] != expected:
+        # LibreOffice writes a number's value rounded to 15 significant digits: ours to 1e-14.
+        same = got[c] == expected or (isinstance(expected, float) and isinstance(got[c], float)
+                                      and abs(got[c] - expected) <= 1e-14 * abs(expected))
+        if not same:
             print(f"  row {r + 1} {written[0][c]}: wrote {field!r}, read {got[c]!r}")
             bad += 1
     if r > 0:

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "coil_engine.h"
+#include "number_text.h"
+
 namespace vitkor {
 namespace {
 
@@ -164,11 +167,12 @@ TEST(CliTest, CsvHasAHeaderAndOneRowPerLine) {
       std::string(kCsvHeader) +
           "round;2250;1;\"29,98\";15;\"2,559\";мГн;255;17;15;17 слоев по 15 витков;"
           "\"0,83859\";\"63,98\";\"37,636\";263 г;\"±1 виток: +20,1 / −20,0 мкГн (по модели)\";"
-          "2250;1;\"29,98\";15;2559;\"0,83859\";\"63,98\";\"37,636\";263;;\r\n"
+          "2250;1;\"29,98\";15;\"2559,253246419516\";\"0,8385930000000001\";"
+          "\"63,980000000000004\";\"37,63605384\";\"262,7820664391904\";;\r\n"
           "square-optimal;2250;1;\"29,03\";\"15,0\";\"2,250\";мГн;225;15;15;"
           "15 слоев по 15 витков;\"0,88295\";\"59,03\";\"39,627\";277 г;"
-          "\"±1 виток: ±20,0 мкГн (по модели)\";2250;1;\"29,03\";15;2250;\"0,88295\";"
-          "\"59,03\";\"39,627\";277;;\r\n"
+          "\"±1 виток: ±20,0 мкГн (по модели)\";2250;1;\"29,03\";15;\"2250,3395332173113\";"
+          "\"0,8829545454545457\";\"59,03\";\"39,627\";\"276,6832301562516\";;\r\n"
           "round-optimal;2250;0;;;;;;;;;;;;;;;;;;;;;;;;Поле «Диаметр провода» должно "
           "содержать число больше нуля.\r\n"
           "\"he\"\"lix\";;;;;;;;;;;;;;;;;;;;;;;;;;строка 5: неизвестная панель\r\n"
@@ -186,8 +190,8 @@ TEST(CliTest, CsvHasAHeaderAndOneRowPerLine) {
             "square-optimal;2250;1;\"29,03\";\"15,0\";\"2,250\";мГн;225;15;15;"
             "15 слоев по 15 витков;\"0,88295\";\"59,03\";\"39,627\";277 г;"
             "\"±1 виток: ±20,0 мкГн (по модели)\";\"2,242\";мГн;\"0,4\";;2250;1;\"29,03\";15;"
-            "2250;\"0,88295\";"
-            "\"59,03\";\"39,627\";277;2242;;;\r\n");
+            "\"2250,3395332173113\";\"0,8829545454545457\";\"59,03\";\"39,627\";"
+            "\"276,6832301562516\";\"2242,090149411052\";;;\r\n");
   const CliRun refused = RunCommand({"--csv", "round", "2250", "1", "29,98", "0,5"});
   EXPECT_EQ(refused.status, kExitRefused);
   EXPECT_NE(
@@ -196,24 +200,81 @@ TEST(CliTest, CsvHasAHeaderAndOneRowPerLine) {
       << refused.out;
 }
 
-// The numbers in a fixed unit: inputs as the press read them, the inductance in µH whatever unit
-// the panel shows it in.
-TEST(CliTest, CsvNumbersInAFixedUnit) {
-  const CliRun run = RunCommand({"--batch", "--csv"},
-                                "round;2250;1.5;29.98;15\n"
-                                "square-optimal;1000000;1\n"
-                                "round;100;0,5;10;0,5\n");
-  std::istringstream rows(run.out);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(rows, line);) {
-    lines.push_back(line);
+// The fields of one CSV row, quotes taken off.
+std::vector<std::string> CsvFields(const std::string& row) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < row.size() && row[i] != '\r'; ++i) {
+    if (row[i] == '"') {
+      if (quoted && i + 1 < row.size() && row[i + 1] == '"') {
+        fields.back() += row[++i];
+      } else {
+        quoted = !quoted;
+      }
+    } else if (row[i] == ';' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += row[i];
+    }
   }
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_NE(lines[1].find(";2250;1;29;15;2471;"), std::string::npos) << lines[1];
-  EXPECT_NE(lines[2].find(";1000000;1;\"99,68\";50;1000000;\"34,25\";"), std::string::npos)
-      << lines[2];
-  EXPECT_NE(lines[3].find(";мкГн;"), std::string::npos) << lines[3];
-  EXPECT_NE(lines[3].find(";100;\"0,5\";10;\"0,5\";\"107,143\";"), std::string::npos) << lines[3];
+  return fields;
+}
+
+// The numbers in a fixed unit: inputs as the press read them, and every result to its full
+// precision, whatever unit and decimals the panel shows it in: each reads back as the very double
+// of the coil found (a tiny coil's inductance too, which the panel shows as 0,003 мкГн).
+TEST(CliTest, CsvNumbersInAFixedUnit) {
+  const struct {
+    Panel panel;
+    const char* line;
+    PanelInputs read;  // the texts as the press read them
+  } cases[] = {
+      {PanelRound, "round;2250;1.5;29.98;15", {"2250", "1", "29", "15"}},
+      {PanelSquareOptimal, "square-optimal;1000000;1", {"1000000", "1"}},
+      {PanelRound, "round;100;0,5;10;0,5", {"100", "0,5", "10", "0,5"}},
+      {PanelRound, "round;0,001;0,01;0,1;0,05", {"0,001", "0,01", "0,1", "0,05"}},
+  };
+  std::string input;
+  for (const auto& c : cases) {
+    input += std::string(c.line) + "\n";
+  }
+  const CliRun run = RunCommand({"--batch", "--csv", "--exact"}, input);
+  std::istringstream rows(run.out.substr(3));  // past the byte order mark
+  std::vector<std::vector<std::string>> table;
+  for (std::string line; std::getline(rows, line);) {
+    table.push_back(CsvFields(line));
+  }
+  ASSERT_EQ(table.size(), std::size(cases) + 1);
+  const auto column = [&](const char* key) {
+    return static_cast<std::size_t>(std::find(table[0].begin(), table[0].end(), key) -
+                                    table[0].begin());
+  };
+  const CoilEngine engine;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::vector<std::string>& row = table[i + 1];
+    const PressResult press = engine.Press(cases[i].panel, cases[i].read, Evaluation::AsWound);
+    ASSERT_TRUE(press.coil) << cases[i].line;
+    const FoundCoil& coil = *press.coil;
+    const struct {
+      const char* key;
+      double value;
+    } numbers[] = {
+        {"required_uh", ParseNumber(cases[i].read.required)},
+        {"wire_mm", ParseNumber(cases[i].read.wire)},
+        {"inner_mm", coil.innerSize},
+        {"length_mm", coil.length},
+        {"inductance_uh", coil.inductance * 1000000},
+        {"resistance_ohm", coil.resistance},
+        {"outer_mm", coil.outerSize},
+        {"wire_length_m", coil.wireLength},
+        {"copper_mass_g", coil.copperMass},
+        {"model_inductance_uh", *press.modelInductance * 1000000},
+    };
+    for (const auto& n : numbers) {
+      ASSERT_LT(column(n.key), row.size()) << n.key;
+      EXPECT_EQ(ParseNumber(row[column(n.key)]), n.value) << cases[i].line << " " << n.key;
+    }
+  }
 }
 
 // A field that a spreadsheet would take for a formula gets a leading "'", also after leading
@@ -277,7 +338,7 @@ TEST(CliTest, MisreadTextsAreNamedOnStandardError) {
   // The table carries the hint beside the value read.
   const CliRun csv = RunCommand({"--csv", "round", "2250", "1", "29.98", "15"});
   EXPECT_NE(csv.out.find(";29.98;15;"), std::string::npos) << csv.out;
-  EXPECT_NE(csv.out.find(";29;15;2471;"), std::string::npos) << csv.out;
+  EXPECT_NE(csv.out.find(";29;15;\"2470,919955809261\";"), std::string::npos) << csv.out;
   EXPECT_NE(csv.out.find(";Поле «Внутренний диаметр d»: «29.98» прочитано как 29: десятичный "
                          "разделитель — запятая;\r\n"),
             std::string::npos)
