@@ -79,13 +79,36 @@ class RussianHelp : public CLI::Formatter {
   }
 };
 
-constexpr std::array<std::string_view, 14> kOptionNames = {
-    "--json",       "--csv",  "--batch",   "--reference",      "--exact",     "--jobs",  "--sheet",
-    "--insulation", "--help", "--version", "--outer-diameter", "--frequency", "--sweep", "--wires"};
+// Every option: whether a value follows it, and whether a batch takes it.
+struct CliOption {
+  std::string_view name;
+  bool takesValue;
+  bool inBatch;
+};
+constexpr CliOption kOptions[] = {
+    {"--json", false, false},     {"--csv", false, true},           {"--batch", false, true},
+    {"--reference", false, true}, {"--exact", false, true},         {"--jobs", true, true},
+    {"--sheet", true, true},      {"--insulation", true, true},     {"--help", false, false},
+    {"--version", false, false},  {"--outer-diameter", true, true}, {"--frequency", true, true},
+    {"--sweep", true, false},     {"--wires", true, false},
+};
 
-// The options followed by a value.
-constexpr std::array<std::string_view, 7> kValueOptions = {
-    "--jobs", "--sheet", "--insulation", "--outer-diameter", "--frequency", "--sweep", "--wires"};
+const CliOption* OptionNamed(std::string_view name) {
+  const auto named = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                  [&](const CliOption& option) { return option.name == name; });
+  return named == std::end(kOptions) ? nullptr : named;
+}
+
+// The options a batch takes besides --batch itself, for its usage message.
+std::string BatchOptionNames() {
+  std::string names;
+  for (const CliOption& option : kOptions) {
+    if (option.inBatch && option.name != "--batch") {
+      names += (names.empty() ? "" : ", ") + std::string(option.name);
+    }
+  }
+  return names;
+}
 
 // --sweep's points when ТОЧЕК is not given, and the most it takes.
 constexpr int kSweepPoints = 50;
@@ -98,8 +121,9 @@ constexpr std::array<std::pair<std::string_view, Insulation>, 3> kInsulationName
     {"grade2", Insulation::Grade2},
 }};
 
-bool TakesValue(std::string_view option) {
-  return std::find(kValueOptions.begin(), kValueOptions.end(), option) != kValueOptions.end();
+bool TakesValue(std::string_view name) {
+  const CliOption* option = OptionNamed(name);
+  return option != nullptr && option->takesValue;
 }
 
 // Options first, then the texts: every argument that is not one of the options, "-3" and a lone
@@ -125,7 +149,7 @@ std::vector<std::string> OptionsFirst(const std::vector<std::string>& args) {
     } else if (const std::size_t equals = arg.find('=');
                equals != std::string::npos && TakesValue(std::string_view(arg).substr(0, equals))) {
       options.insert(options.end(), {arg.substr(0, equals), arg.substr(equals + 1)});
-    } else if (std::find(kOptionNames.begin(), kOptionNames.end(), arg) != kOptionNames.end()) {
+    } else if (OptionNamed(arg) != nullptr) {
       options.push_back(arg);
       valueNext = TakesValue(arg);
     } else {
@@ -344,9 +368,8 @@ void CheckCombination(const CliOptions& options) {
   }
   if (options.batch && (!options.positional.empty() || options.json)) {
     throw UsageError{
-        "--batch читает расчеты со стандартного ввода и других аргументов не "
-        "принимает (кроме --csv, --reference, --exact, --jobs, --insulation, "
-        "--outer-diameter, --frequency)"};
+        "--batch читает расчеты со стандартного ввода и других аргументов не принимает (кроме " +
+        BatchOptionNames() + ")"};
   }
 }
 

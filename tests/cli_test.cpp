@@ -92,6 +92,13 @@ TEST(CliTest, BadUsageExitsSixtyFour) {
     EXPECT_EQ(run.status, kExitUsage) << testing::PrintToString(args);
     EXPECT_FALSE(run.err.empty());
   }
+  // A batch with texts names every option a batch takes, each of which it does take.
+  const CliRun batch = RunCommand({"--batch", "round-optimal"});
+  for (const char* option : {"--csv", "--reference", "--exact", "--jobs", "--sheet", "--insulation",
+                             "--outer-diameter", "--frequency"}) {
+    EXPECT_NE(batch.err.find(option), std::string::npos) << option << ": " << batch.err;
+  }
+  EXPECT_EQ(batch.err.find("--wires"), std::string::npos) << batch.err;
 }
 
 TEST(CliTest, HelpAndVersion) {
