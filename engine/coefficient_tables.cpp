@@ -168,6 +168,10 @@ CoefficientTables::CoefficientTables() {
 }
 
 double CoefficientTables::LookupNagaoka(double q) const {
+  // A negative ratio, or no number, has no entry either (an infinite one reads the first).
+  if (!(q >= 0)) {
+    std::abort();
+  }
   if (q <= 1) {
     const double t = q * 100;
     const int i = static_cast<int>(t);

@@ -182,9 +182,9 @@ TEST_F(TablesTest, InterpolationIsPlanarNotBilinear) {
   EXPECT_EQ(tables.LookupDepthCorrection(0.525, 0.525), before);
 }
 
-// Past the grid's last row or column, or at no number, the lookup stops the program instead of
-// reading past its arrays, in every build (the sanitizers' alone would see the read).
-TEST_F(TablesTest, DepthCorrectionRefusesWhatItsGridDoesNotHold) {
+// Past the grid's last row or column, or at no number, the lookups stop the program instead of
+// reading past their arrays, in every build (the sanitizers' alone would see the read).
+TEST_F(TablesTest, LookupsRefuseWhatTheirGridsDoNotHold) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   struct Outside {
     double p;
@@ -196,6 +196,10 @@ TEST_F(TablesTest, DepthCorrectionRefusesWhatItsGridDoesNotHold) {
     EXPECT_DEATH(static_cast<void>(tables.LookupDepthCorrection(c.p, c.s)), "")
         << "p = " << c.p << ", s = " << c.s;
   }
+  for (const double q : {-0.01, nan}) {
+    EXPECT_DEATH(static_cast<void>(tables.LookupNagaoka(q)), "") << "q = " << q;
+  }
+  EXPECT_TRUE(std::isfinite(tables.LookupNagaoka(std::numeric_limits<double>::infinity())));
   // The last column before the end, and the flat table's last row (p → ∞), are held.
   EXPECT_TRUE(
       std::isfinite(tables.LookupDepthCorrection(0.5, std::nextafter(kDepthCorrectionEnd, 0))));
