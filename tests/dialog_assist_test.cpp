@@ -278,6 +278,8 @@ constexpr const char* kPanelZeroAtStart =
     "Индуктивность найдена: по модели\n"
     "По виткам: 2,249 мГн (0,0 %)\n"
     "Количество витков: 240\n"
+    "16 слоев по 15 витков\n"
+    "±1 виток: +18,8 / −18,7 мкГн (по модели)\n"
     "Наружный диаметр D: 62,17 мм\n"
     "Внутренний диаметр d: 30,17 мм\n"
     "Длина L: 15,0 мм\n"
@@ -423,6 +425,7 @@ TEST_F(DialogAssistTest, EveryChangeOfTheNextPressGreysItsResults) {
          QTest::keyClick(list, Qt::Key_Down);
        },
        [&] { QTest::keyClick(list, Qt::Key_Up); }, true},
+      {"frequency", [&] { Type(kFrequencyField, "3"); }, [&] { Type(kFrequencyField, ""); }, true},
   };
   const int roundTurns = kPanelControls[PanelRoundOptimal].turns;
   const int squareTurns = kPanelControls[PanelSquareOptimal].turns;
@@ -444,6 +447,45 @@ TEST_F(DialogAssistTest, EveryChangeOfTheNextPressGreysItsResults) {
   Click(kExactDesignCheck);
   EXPECT_TRUE(dialog.HasStaleMark(roundTurns));
   EXPECT_FALSE(dialog.HasStaleMark(squareTurns));
+}
+
+// Every accepted press puts the winding in words and its trim step below the turns field's
+// tooltip, in its description and in the copy; a refused press leaves neither.
+TEST_F(DialogAssistTest, TurnsTooltipGivesTheWindingAndTheTrimStep) {
+  struct Case {
+    Panel panel;
+    bool exact;
+    const char* wire;
+    std::string lines;
+  };
+  const Case cases[] = {
+      {PanelRoundOptimal, false, "1",
+       "16 слоев по 15 витков\n±1 виток: +18,8 / −18,7 мкГн (по модели)"},
+      {PanelRound, false, "1", "17 слоев по 15 витков\n±1 виток: +20,1 / −20,0 мкГн (по модели)"},
+      {PanelSquare, false, "1", "15 слоев по 15 витков\n±1 виток: ±20,0 мкГн (по модели)"},
+      {PanelSquareOptimal, false, "1", "15 слоев по 15 витков\n±1 виток: ±20,0 мкГн (по модели)"},
+      {PanelRoundOptimal, true, "1",
+       "16 слоев по 15 витков\n±1 виток: +18,5 / −18,8 мкГн (по виткам)"},
+      {PanelRound, false, "0", ""},
+  };
+  auto* check = qobject_cast<QCheckBox*>(Item(kExactDesignCheck));
+  for (const Case& c : cases) {
+    const PanelControlIds& ids = kPanelControls[c.panel];
+    check->setChecked(c.exact);
+    Type(ids.wire, c.wire);
+    ClickReadingTheWarning(ids.button);
+    EXPECT_EQ(ToolTip(ids.turns), c.lines) << c.panel << c.exact;
+    std::string heard = c.lines;
+    std::replace(heard.begin(), heard.end(), '\n', ' ');
+    EXPECT_EQ(dialog.GetAccessibleDescription(ids.turns), heard) << c.panel << c.exact;
+    Item(ids.button)->setFocus();
+    QTest::keyClick(Item(ids.button), Qt::Key_C, Qt::ControlModifier);
+    const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_NE(copied.find("Количество витков: " + Text(ids.turns) + "\n" + c.lines +
+                          (c.lines.empty() ? "" : "\n") + "Наружный"),
+              std::string::npos)
+        << copied;
+  }
 }
 
 // The copy of a greyed panel gives the inputs its results were computed from, not the fields'

@@ -1,4 +1,5 @@
-// The dialog's «Изоляция провода»: the list, presses with each item, the wire's tooltips and copy.
+// The dialog's settings below the panels, «Изоляция провода» and «Частота»: presses with each,
+// the tooltips and the copy they add to, where they stand.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -126,8 +127,73 @@ TEST_F(InsulationDialogTest, WireOutsideTheTableIsRefusedNamingTheField) {
   EXPECT_EQ(ToolTip(ids.wireLength), "");
 }
 
+// The frequency is read at the press, as the insulation is: the resistance field's tooltip and
+// description give the figures there, the copy holds them; a text not read whole gets its hint,
+// one that reads as no frequency above zero is refused naming the field, the DC results standing.
+TEST_F(InsulationDialogTest, FrequencyIsReadAtThePressAndItsFiguresShown) {
+  const std::string refused =
+      "Поле «Частота» должно содержать число больше нуля (кГц); без частоты поле пусто.";
+  const std::string enamelledAtThree =
+      "На 3 кГц: 0,75607 Ом (×1,55), Q 25, L 0,9999 мГн; собственная емкость 22,1 пФ, резонанс "
+      "1,07 МГц";
+  struct Case {
+    const char* typed;
+    int insulation;
+    std::string atFrequency;  // the resistance field's tooltip
+    std::string hint;         // the frequency field's tooltip
+    bool refused;
+  };
+  const Case cases[] = {
+      {"3", 1, enamelledAtThree, "", false},
+      {"3", 0,
+       "На 3 кГц: 0,76844 Ом (×1,61), Q 25, L 0,9992 мГн\nпровод без изоляции: витки касаются "
+       "медью, собственная емкость не определена",
+       "", false},
+      {"3.5", 1, enamelledAtThree, "Прочитано как 3: десятичный разделитель — запятая", false},
+      {"700", 1,
+       "На 700 кГц: 141,7 Ом (×289,98), Q 24, L 0,7805 мГн; собственная емкость 22,1 пФ, "
+       "резонанс 1,07 МГц\nоценка: провод толще четырех глубин скин-слоя на этой частоте; оценка: "
+       "частота выше половины частоты собственного резонанса",
+       "", false},
+      {"2000", 1,
+       "На 2000 кГц: частота не ниже собственного резонанса катушки: на ней катушка ведет себя "
+       "как конденсатор",
+       "", false},
+      {"", 1, "", "", false},
+      {"0", 1, "", refused, true},
+      {"-3", 1, "", refused, true},
+      {"khz", 1, "", refused + "\nПрочитано как 0: текст не начинается с числа", true},
+  };
+  const PanelControlIds& ids = kPanelControls[PanelRoundOptimal];
+  Type(ids.required, "1000");
+  for (const Case& c : cases) {
+    Choose(c.insulation);
+    Type(kFrequencyField, QString::fromUtf8(c.typed));
+    const std::string warning = ClickReadingTheWarning(ids.button).toStdString();
+    EXPECT_EQ(Text(ids.inductance), "1,000") << c.typed;
+    EXPECT_EQ(ToolTip(ids.resistance), c.atFrequency) << c.typed;
+    std::string heard = c.atFrequency;
+    std::replace(heard.begin(), heard.end(), '\n', ' ');
+    EXPECT_EQ(dialog.GetAccessibleDescription(ids.resistance), heard) << c.typed;
+    EXPECT_EQ(ToolTip(kFrequencyField), c.hint) << c.typed;
+    EXPECT_EQ(dialog.HasWarningMark(kFrequencyField), !c.hint.empty()) << c.typed;
+    EXPECT_EQ(warning, c.refused ? c.hint : "") << c.typed;
+    if (c.refused) {
+      EXPECT_EQ(dialog.GetFocusId(), kFrequencyField) << c.typed;
+    }
+    Item(ids.button)->setFocus();
+    QTest::keyClick(Item(ids.button), Qt::Key_C, Qt::ControlModifier);
+    const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_NE(copied.find("\nСопротивление: " + Text(ids.resistance) + " Ом\n" + c.atFrequency +
+                          (c.atFrequency.empty() ? "" : "\n") + "Длина провода: "),
+              std::string::npos)
+        << copied;
+  }
+}
+
 // Between the pictures (x 202 … 442), below the check box and above "Выход", on no other
-// control, its label before it; wide enough for its longest item.
+// control, each after its label: the list, wide enough for its longest item, and the frequency
+// with its unit.
 TEST_F(InsulationDialogTest, ListStandsBetweenThePicturesOnNoOtherControl) {
   const auto controls = MainDialogTemplate().controls;
   const auto find = [&](int id) {
@@ -139,7 +205,13 @@ TEST_F(InsulationDialogTest, ListStandsBetweenThePicturesOnNoOtherControl) {
   EXPECT_EQ(list->kind, ControlKind::DropDownList);
   EXPECT_EQ(list - find(kExactDesignCheck), 2);  // the label between
   EXPECT_STREQ((list - 1)->text, "Изоляция провода:");
-  for (const auto row : {list - 1, list}) {
+  const auto frequency = find(kFrequencyField);
+  ASSERT_NE(frequency, controls.end());
+  EXPECT_EQ(frequency->kind, ControlKind::Edit);
+  EXPECT_EQ(frequency - list, 2);  // the tab stop after the list, its label between
+  EXPECT_STREQ((frequency - 1)->text, "Частота:");
+  EXPECT_STREQ((frequency + 1)->text, "кГц");
+  for (const auto row : {list - 1, list, frequency - 1, frequency, frequency + 1}) {
     const DialogUnitsRect r = row->rect;
     EXPECT_GT(r.x, 202);
     EXPECT_LT(r.x + r.cx, 442);

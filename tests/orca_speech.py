@@ -42,6 +42,7 @@ HEARD = [
     ("Tab to the insulation list",
      ["Изоляция провода", "нет (шаг = диаметр провода)", "combo box"]),
     ("Down in the list", ["эмаль, класс 1"]),
+    ("Tab to the frequency field", ["Частота", "кГц"]),
 ]
 
 # The time each step is given before the next; what is spoken later still counts for its step.
@@ -213,6 +214,7 @@ def run_steps(pyatspi, app):
         lambda: press("space"),
         lambda: press("Tab"),
         lambda: press("Down"),
+        lambda: press("Tab"),
     ]
     return actions
 

@@ -941,7 +941,7 @@ TEST_F(Win32DialogTest, ScreenReadersHearNamesDescriptionsAndTheColours) {
   EXPECT_EQ(wire.role, ROLE_SYSTEM_TEXT);
   const AccessibleSeen turns = SeenByScreenReader(Item(kPanelControls[PanelRoundOptimal].turns));
   EXPECT_EQ(turns.name, "Количество витков, круглая катушка (оптимальная): 240");
-  EXPECT_EQ(turns.description, "");
+  EXPECT_EQ(turns.description, "16 слоев по 15 витков ±1 виток: +18,8 / −18,7 мкГн (по модели)");
   EXPECT_EQ(SeenByScreenReader(Item(kPanelControls[PanelRoundOptimal].resistance)).name,
             "Сопротивление, круглая катушка (оптимальная): 0,77566 Ом");
   EXPECT_EQ(SeenByScreenReader(Item(kPanelControls[PanelRoundOptimal].wireLength)).description,
@@ -1126,6 +1126,62 @@ TEST_F(Win32DialogTest, RefusalFocusesTheFieldItNames) {
                reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 0u);
   EXPECT_EQ(end, 3u);
+}
+
+// The frequency of the next press, typed as a user types it: the resistance field's tooltip and
+// description then give the figures there, the turns field's the winding and its trim step, the
+// copy holds both; a text not read whole is amber with its hint, one that is no frequency above
+// zero is refused naming the field, and typing a frequency greys what was pressed without it.
+TEST_F(Win32DialogTest, FrequencyGivesTheFiguresThereAndGreysWhatWasPressedWithout) {
+  const PanelControlIds& ids = kPanelControls[PanelRoundOptimal];
+  const std::string atThree =
+      "На 3 кГц: 0,75607 Ом (×1,55), Q 25, L 0,9999 мГн; собственная емкость 22,1 пФ, резонанс "
+      "1,07 МГц";
+  struct Case {
+    const char* typed;
+    std::string atFrequency;  // the resistance field's tooltip
+    bool amber;               // the frequency field
+    bool refused;
+  };
+  const Case cases[] = {
+      {"3", atThree, false, false},
+      {"3.5", atThree, true, false},
+      {"0", "", true, true},
+      {"", "", false, false},
+  };
+  SetText(ids.required, "1000");
+  SendMessageW(Item(kInsulationList), CB_SETCURSEL, 1, 0);
+  Click(ids.button);
+  for (const Case& c : cases) {
+    TypeInto(Item(kFrequencyField), c.typed);
+    EXPECT_TRUE(dialog.HasStaleMark(ids.turns)) << c.typed;  // each text differs from the last
+    Focus(ids.button);
+    const MessageBoxSeen box = MessageBoxDuring([&] { Click(ids.button); });
+    EXPECT_EQ(box.shown, c.refused) << c.typed;
+    if (c.refused) {
+      EXPECT_EQ(box.text.find("Поле «Частота»"), 0u) << box.text;
+      EXPECT_EQ(GetFocus(), Item(kFrequencyField)) << c.typed;
+    }
+    EXPECT_FALSE(dialog.HasStaleMark(ids.turns)) << c.typed;
+    EXPECT_EQ(dialog.HasWarningMark(kFrequencyField), c.amber) << c.typed;
+    EXPECT_EQ(dialog.GetToolTip(ids.resistance), c.atFrequency) << c.typed;
+    EXPECT_EQ(SeenByScreenReader(Item(ids.resistance)).description, c.atFrequency) << c.typed;
+    const std::string winding = "13 слоев по 13 витков\n±1 виток: +11,9 / −11,8 мкГн (по модели)";
+    EXPECT_EQ(dialog.GetToolTip(ids.turns), winding) << c.typed;
+    EXPECT_EQ(SeenByScreenReader(Item(ids.turns)).description,
+              "13 слоев по 13 витков ±1 виток: +11,9 / −11,8 мкГн (по модели)")
+        << c.typed;
+    ChooseLastFromContextMenu(Item(ids.turns));
+    const std::string copied = ClipboardText();
+    EXPECT_NE(copied.find("\r\nКоличество витков: 169\r\n13 слоев по 13 витков\r\n±1 виток: "),
+              std::string::npos)
+        << copied;
+    EXPECT_NE(copied.find("\r\nСопротивление: 0,48858 Ом\r\n" + c.atFrequency +
+                          (c.atFrequency.empty() ? "" : "\r\n") + "Длина провода: "),
+              std::string::npos)
+        << copied;
+  }
+  EXPECT_EQ(SeenByScreenReader(Item(kFrequencyField)).name, "Частота");
 }
 
 TEST_F(Win32DialogTest, SavesTheWindowWithGradeTwoChosen) {

@@ -1,17 +1,22 @@
 // CVitkorDlg: data exchange of the forty panel texts, the presses, start-up and the pictures.
 #include "vitkor_dlg.h"
 
+#include <cmath>
 #include <optional>
 #include <span>
 #include <utility>
 
+#include "coil_at_frequency.h"
 #include "control_ids.h"
+#include "frequency_texts.h"
 #include "main_dialog_template.h"
 #include "number_text.h"
 #include "reference_report.h"
 #include "resources.h"
 #include "result_format.h"
+#include "trim_step.h"
 #include "wait_cursor.h"
+#include "winding_text.h"
 
 namespace vitkor {
 namespace {
@@ -19,6 +24,52 @@ namespace {
 // The picture rectangles below the panels, in dialog units (left, top, right, bottom).
 constexpr RECT kRoundPicture{122, 200, 202, 272};
 constexpr RECT kSquarePicture{442, 200, 522, 272};
+
+// The frequency a press reads: none for a blank field (DC only), otherwise the reading rule's
+// kHz, which may be no frequency at all (zero or less).
+std::optional<double> FrequencyRead(const std::string& text) {
+  if (text.find_first_not_of(' ') == std::string::npos) {
+    return std::nullopt;
+  }
+  return ParseNumber(text);
+}
+
+// The winding in words, and below it the trim step where the press gives one.
+std::string WindingLines(const PressResult& result, const CoefficientTables& tables) {
+  std::string text = WindingText(LayoutOf(*result.coil));
+  if (const std::optional<TrimStep> trim = PressTrimStep(result, tables)) {
+    text.append("\n").append(TrimStepText(*trim));
+  }
+  return text;
+}
+
+// The coil's figures at the frequency in one line («На 3 кГц: 0,75712 Ом (×1,55), Q 25, …»), the
+// note on them in a second; the note alone where no figures are given.
+std::string AtFrequencyLines(const FoundCoil& coil, double kilohertz, const std::string& unit) {
+  std::string reason;
+  const std::optional<WoundTurns> turns = WoundTurnsOf(coil, &reason);
+  FrequencyTexts figures;
+  if (turns) {
+    figures =
+        FormatFrequencyFigures(WindingAtFrequency(*turns).At(kilohertz * 1000), kilohertz, unit);
+  } else {
+    figures.frequency = FormatShortest(kilohertz);
+    figures.note = "на частоте не рассчитано: " + reason;
+  }
+  std::string text = "На " + figures.frequency + " кГц: ";
+  if (figures.resistance.empty()) {
+    return text + figures.note;
+  }
+  text += figures.resistance + " Ом (×" + figures.ratio + "), Q " + figures.q + ", L " +
+          figures.inductance + " " + unit;
+  if (!figures.capacitance.empty()) {
+    text += "; собственная емкость " + figures.capacitance + " пФ";
+  }
+  if (!figures.selfResonance.empty()) {
+    text += ", резонанс " + figures.selfResonance + " " + figures.selfResonanceUnit;
+  }
+  return figures.note.empty() ? text : text + "\n" + figures.note;
+}
 
 }  // namespace
 
@@ -71,6 +122,7 @@ void CVitkorDlg::DoDataExchange(CDataExchange* pDX) {
   exchange(m_textOuter, &PanelControlIds::outer, kAllPanels);
   DDX_Check(pDX, kExactDesignCheck, m_exactDesign);
   DDX_CBIndex(pDX, kInsulationList, m_insulation);
+  DDX_Text(pDX, kFrequencyField, m_textFrequency);
 }
 
 bool CVitkorDlg::OnInitDialog() {
@@ -98,7 +150,11 @@ void CVitkorDlg::Calculate(Panel panel) {
   PressRecord& pressed = m_pressed[panel].emplace(
       PressRecord{PanelInputs{m_textRequired[panel], m_textWire[panel], m_textInner[panel],
                               m_textLength[panel]},
-                  m_exactDesign, m_insulation, GetDlgItemText(kInsulationList), std::string()});
+                  m_exactDesign, m_insulation, GetDlgItemText(kInsulationList), m_textFrequency,
+                  std::string()});
+  const std::optional<double> kilohertz = FrequencyRead(m_textFrequency);
+  const bool frequencyUsable = kilohertz && *kilohertz > 0 && std::isfinite(*kilohertz);
+  const bool frequencyRefused = kilohertz && !frequencyUsable;
   const PressResult result =
       m_engine.Press(panel, pressed.inputs, m_exactDesign ? Evaluation::AsWound : Evaluation::Model,
                      {insulation}, WithReference::Yes);
@@ -107,6 +163,10 @@ void CVitkorDlg::Calculate(Panel panel) {
                                ? FormatFixed(result.coil->pitch, 3)
                                : std::string();
   const PanelOutputs& shown = result.outputs;
+  m_textWinding[panel] = result.coil ? WindingLines(result, m_engine.Tables()) : std::string();
+  m_textAtFrequency[panel] = result.coil && frequencyUsable
+                                 ? AtFrequencyLines(*result.coil, *kilohertz, shown.unit)
+                                 : std::string();
   m_textInductance[panel] = shown.inductance;
   m_textUnit[panel] = shown.unit;
   m_textTurns[panel] = shown.turns;
@@ -123,11 +183,17 @@ void CVitkorDlg::Calculate(Panel panel) {
   ShowWholeTexts(panel);
   ShowInputHints(panel, result.outcome);
   ShowWireToolTips(panel);
+  ShowWindingToolTips(panel);
+  ShowFrequencyHint(kilohertz.has_value(), frequencyRefused);
   ShowStale(panel, false);
   busy.reset();
   if (result.outcome.Refused()) {
     MessageBoxWarning(result.outcome.message);
     FocusRefusedField(panel, result.outcome);
+  } else if (frequencyRefused) {
+    // The panel's DC results stand; the box says why they have no figures at the frequency.
+    MessageBoxWarning(GetToolTip(kFrequencyField));
+    GotoDlgCtrl(kFrequencyField);
   }
 }
 

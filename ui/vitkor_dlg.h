@@ -46,7 +46,8 @@ class CVitkorDlg : public CDialog {
   // Inside a panel's group box: its menu with «Копировать результаты».
   void OnContextMenu(POINT point) override;
   // A change that would change a pressed panel's next press (one of its inputs, the check box,
-  // the insulation) greys that panel's results until its next press, or until it is undone.
+  // the insulation, the frequency) greys that panel's results until its next press, or until it is
+  // undone.
   void OnInputChange(int id) override;
 
  private:
@@ -68,6 +69,13 @@ class CVitkorDlg : public CDialog {
   // After the hints and whole texts: the pitch used below the wire field's tooltip, the copper's
   // mass below the wire length's.
   void ShowWireToolTips(Panel panel);
+  // After the whole texts: the winding and its trim step below the turns field's tooltip, the
+  // figures at the frequency below the resistance field's.
+  void ShowWindingToolTips(Panel panel);
+  // After a press: why the press could not use the frequency it `read` (`refused`: no number
+  // above zero), and how its text was read where not whole, as the frequency field's tooltip and
+  // warning mark; none for a blank field.
+  void ShowFrequencyHint(bool read, bool refused);
   // A line added below control `id`'s tooltip.
   void AddToolTipLine(int id, const std::string& line);
   // The panel's caption, the inputs its last press read and its results on the clipboard as
@@ -93,6 +101,8 @@ class CVitkorDlg : public CDialog {
   bool m_exactDesign = false;
   // «Изоляция провода»: the item of kInsulationItems that presses wind with.
   int m_insulation = 0;
+  // «Частота», kHz: every press gives its coil's figures there too; empty: DC only.
+  std::string m_textFrequency;
 
   Panel m_menuPanel = PanelRoundOptimal;  // the panel whose context menu is open
 
@@ -102,6 +112,7 @@ class CVitkorDlg : public CDialog {
     bool exactDesign = false;
     int insulation = 0;
     std::string insulationText;  // the list's item
+    std::string frequency;       // the frequency field's text
     std::string inductanceNote;  // the inductance field's tooltip: the other value, the warning
   };
   // Each panel's last press; none before its first press.
@@ -122,6 +133,10 @@ class CVitkorDlg : public CDialog {
   // (empty when bare or refused).
   PanelStrings m_textCopperMass;
   PanelStrings m_textWirePitch;
+  // Of each panel's last accepted press: its winding in words with the trim step, and its
+  // figures at the frequency (empty without one); a line each.
+  PanelStrings m_textWinding;
+  PanelStrings m_textAtFrequency;
 };
 
 }  // namespace vitkor

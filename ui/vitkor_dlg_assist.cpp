@@ -120,6 +120,29 @@ void CVitkorDlg::ShowWireToolTips(Panel panel) {
   }
 }
 
+void CVitkorDlg::ShowWindingToolTips(Panel panel) {
+  const PanelControlIds& ids = kPanelControls[panel];
+  if (!m_textWinding[panel].empty()) {
+    AddToolTipLine(ids.turns, m_textWinding[panel]);
+  }
+  if (!m_textAtFrequency[panel].empty()) {
+    AddToolTipLine(ids.resistance, m_textAtFrequency[panel]);
+  }
+}
+
+void CVitkorDlg::ShowFrequencyHint(bool read, bool refused) {
+  std::string toolTip =
+      refused ? "Поле «" + Caption(RowOf(kFrequencyField).label->text) +
+                    "» должно содержать число больше нуля (кГц); без частоты поле пусто."
+              : "";
+  const std::string hint = read ? ReadingHint(m_textFrequency) : "";
+  if (!hint.empty()) {
+    toolTip += (toolTip.empty() ? "" : "\n") + hint;
+  }
+  SetToolTip(kFrequencyField, toolTip);
+  SetWarningMark(kFrequencyField, !toolTip.empty());
+}
+
 bool CVitkorDlg::PressedInputsShown(Panel panel) const {
   const std::optional<PressRecord>& pressed = m_pressed[panel];
   if (!pressed) {
@@ -128,6 +151,7 @@ bool CVitkorDlg::PressedInputsShown(Panel panel) const {
   const std::span<const InputField> inputs = InputsOf(panel);
   return IsDlgButtonChecked(kExactDesignCheck) == pressed->exactDesign &&
          GetCurSel(kInsulationList) == pressed->insulation &&
+         GetDlgItemText(kFrequencyField) == pressed->frequency &&
          std::all_of(inputs.begin(), inputs.end(), [&](InputField field) {
            return GetDlgItemText(InputControl(panel, field)) == pressed->inputs.*InputText(field);
          });
@@ -170,6 +194,13 @@ void CVitkorDlg::CopyResults(Panel panel) {
       line += " (введено «" + shown + "»)";
     }
     text += line + "\n";
+    // The lines the press added below the field's tooltip.
+    if (id == kPanelControls[panel].turns && !m_textWinding[panel].empty()) {
+      text += m_textWinding[panel] + "\n";
+    }
+    if (id == kPanelControls[panel].resistance && !m_textAtFrequency[panel].empty()) {
+      text += m_textAtFrequency[panel] + "\n";
+    }
     if (id == kPanelControls[panel].wire && pressed) {
       text += Caption(RowOf(kInsulationList).label->text) + ": " + pressed->insulationText + "\n";
     }
@@ -238,8 +269,8 @@ void CVitkorDlg::ShowStale(Panel panel, bool stale) {
 
 void CVitkorDlg::OnInputChange(int id) {
   for (const Panel panel : kAllPanels) {
-    if (m_pressed[panel] &&
-        (id == kExactDesignCheck || id == kInsulationList || IsReadInput(panel, id))) {
+    if (m_pressed[panel] && (id == kExactDesignCheck || id == kInsulationList ||
+                             id == kFrequencyField || IsReadInput(panel, id))) {
       ShowStale(panel, !PressedInputsShown(panel));
     }
   }

@@ -35,6 +35,10 @@ inline constexpr int kExactDesignCheck = 1044;
 // Below the check box: «Изоляция провода», the wire's insulation for every press.
 inline constexpr int kInsulationList = 1045;
 
+// Below the list: «Частота», the kHz at which every press gives its coil's AC figures; empty:
+// DC only.
+inline constexpr int kFrequencyField = 1046;
+
 // The command of «Копировать результаты» in a panel's context menu.
 inline constexpr int kCopyResultsCommand = 32771;
 
