@@ -60,18 +60,18 @@ def potentials(n, m):
             for k in range(m) for t in range(n)]
 
 
-def frequency(spec, copper):
-    if spec.startswith("f"):
-        return float(spec[1:])
-    delta = copper * 1e-3 / float(spec[1:])
+def frequency(point, copper):
+    if point.startswith("f"):
+        return float(point[1:])
+    delta = copper * 1e-3 / float(point[1:])
     return eddy.RHO / (math.pi * MU0 * delta ** 2)
 
 
-def run_ac(case, spec, work):
+def run_ac(case, point, work):
     name, pitch, copper, inner, n, m, _ = case
-    f = frequency(spec, copper)
+    f = frequency(point, copper)
     res = eddy.solve(centres(pitch, inner, n, m), copper / 2 * 1e-3, f,
-                     os.path.join(work, f"ac-{name}-{spec}"))
+                     os.path.join(work, f"ac-{name}-{point}"))
     return ("ac", name, pitch, copper, inner, n, m, f, res["R"] / res["Rdc"], res["L"])
 
 
