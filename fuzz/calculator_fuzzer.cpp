@@ -10,18 +10,11 @@
 #include <vector>
 
 #include "coil_engine.h"
+#include "fuzz_input.h"
 #include "number_text.h"
 #include "wound_coil.h"
 
-namespace {
-
-void Require(bool condition) {
-  if (!condition) {
-    std::abort();
-  }
-}
-
-}  // namespace
+using vitkor::fuzzing::Require;
 
 // Input: one byte choosing the panel (its value modulo 4), the insulation (the next two bits:
 // bare, grade 1, grade 2, or a measured outer diameter read from a fifth text) and the evaluation
@@ -32,15 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const auto panel = static_cast<vitkor::Panel>(data[0] % vitkor::kPanelCount);
-  std::vector<std::string> texts(1);
-  for (std::size_t i = 1; i < size; ++i) {
-    if (data[i] == 0x1F) {
-      texts.emplace_back();
-    } else {
-      texts.back().push_back(static_cast<char>(data[i]));
-    }
-  }
-  texts.resize(5);
+  const std::vector<std::string> texts = vitkor::fuzzing::TextsAfterFirstByte(data, size, 5);
   constexpr vitkor::Insulation kKinds[] = {vitkor::Insulation::None, vitkor::Insulation::Grade1,
                                            vitkor::Insulation::Grade2,
                                            vitkor::Insulation::Measured};
@@ -50,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const vitkor::Evaluation evaluation =
       data[0] / 16 % 2 == 0 ? vitkor::Evaluation::Model : vitkor::Evaluation::AsWound;
 
-  const vitkor::PressResult result = engine.Press(panel, {texts[0], texts[1], texts[2], texts[3]},
-                                                  evaluation, insulation);
+  const vitkor::PressResult result =
+      engine.Press(panel, {texts[0], texts[1], texts[2], texts[3]}, evaluation, insulation);
 
   const bool refused = result.outcome.Refused();
   Require(result.outcome.evaluations <= vitkor::kEvaluationCap + 1);

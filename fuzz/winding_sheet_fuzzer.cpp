@@ -9,16 +9,13 @@
 #include <vector>
 
 #include "coil_engine.h"
+#include "fuzz_input.h"
 #include "trim_step.h"
 #include "winding_sheet.h"
 
 namespace {
 
-void Require(bool condition) {
-  if (!condition) {
-    std::abort();
-  }
-}
+using vitkor::fuzzing::Require;
 
 // The length of the UTF-8 sequence at `at` (1 to 4), or 0 where it is not valid UTF-8 of a
 // character XML allows.
@@ -93,15 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto panel = static_cast<vitkor::Panel>(data[0] % vitkor::kPanelCount);
   const vitkor::Evaluation evaluation =
       data[0] / 16 % 2 == 0 ? vitkor::Evaluation::Model : vitkor::Evaluation::AsWound;
-  std::vector<std::string> texts(1);
-  for (std::size_t i = 1; i < size; ++i) {
-    if (data[i] == 0x1F) {
-      texts.emplace_back();
-    } else {
-      texts.back().push_back(static_cast<char>(data[i]));
-    }
-  }
-  texts.resize(4);
+  const std::vector<std::string> texts = vitkor::fuzzing::TextsAfterFirstByte(data, size, 4);
   const vitkor::PanelInputs inputs{texts[0], texts[1], texts[2], texts[3]};
   const vitkor::PressResult result = engine.Press(panel, inputs, evaluation);
   const std::string svg =
