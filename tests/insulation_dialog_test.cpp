@@ -245,6 +245,7 @@ TEST_F(InsulationDialogTest, ListStandsBetweenThePicturesOnNoOtherControl) {
 
 TEST_F(InsulationDialogTest, SavesAScreenshotWithGradeTwoChosen) {
   Choose(2);
+  Type(kFrequencyField, "3");
   Click(kPanelControls[PanelRound].button);
   const QImage shot = dialog.Window()->grab().toImage();
   EXPECT_TRUE(shot.save(QStringLiteral(VITKOR_ARTIFACT_DIR "/vitkor-dialog-insulation.png")));

@@ -1186,6 +1186,7 @@ TEST_F(Win32DialogTest, FrequencyGivesTheFiguresThereAndGreysWhatWasPressedWitho
 
 TEST_F(Win32DialogTest, SavesTheWindowWithGradeTwoChosen) {
   SendMessageW(Item(kInsulationList), CB_SETCURSEL, 2, 0);
+  TypeInto(Item(kFrequencyField), "3");
   Click(kPanelControls[PanelRound].button);
   EXPECT_EQ(dialog.GetToolTip(kPanelControls[PanelRound].wire), "По изоляции: 1,094 мм");
   EXPECT_TRUE(
