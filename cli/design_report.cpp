@@ -493,16 +493,7 @@ DesignReport ReportDesign(const CoilEngine& engine, Panel panel, const PanelInpu
     }
   }
   if (options.kilohertz) {
-    std::string reason;
-    if (const std::optional<WoundTurns> turns = WoundTurnsOf(coil, &reason)) {
-      report.atFrequency =
-          FormatFrequencyFigures(WindingAtFrequency(*turns).At(*options.kilohertz * 1000),
-                                 *options.kilohertz, report.result.outputs.unit);
-    } else {
-      report.atFrequency.emplace();
-      report.atFrequency->frequency = FormatShortest(*options.kilohertz);
-      report.atFrequency->note = "на частоте не рассчитано: " + reason;
-    }
+    report.atFrequency = FoundCoilAtFrequency(coil, *options.kilohertz, report.result.outputs.unit);
   }
   return report;
 }
@@ -565,7 +556,7 @@ std::string SweepTable(const DesignReport& report, std::span<const double> kiloh
   for (const double khz : kilohertz) {
     if (!winding) {
       table += CsvRow(
-          {FormatShortest(khz), "", "", "", "", "", "", "на частоте не рассчитано: " + reason});
+          {FormatShortest(khz), "", "", "", "", "", "", std::string(kNotAtFrequency) + reason});
       continue;
     }
     const FrequencyTexts t = FormatFrequencyFigures(winding->At(khz * 1000), khz, unit);

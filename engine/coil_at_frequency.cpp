@@ -318,11 +318,11 @@ WindingAtFrequency::WindingAtFrequency(const WoundTurns& turns)
   if (!(turns.pitch > 0 && turns.copperDiameter > 0 && turns.copperDiameter <= turns.pitch &&
         turns.innerSize >= 0 && turns.turnsPerLayer >= 1 && turns.layers >= 1 &&
         turns.enamelThickness >= 0 && std::isfinite(turns.innerSize + turns.pitch))) {
-    m_refusal = "на частоте не рассчитано: намотка не задана";
+    m_refusal = std::string(kNotAtFrequency) + "намотка не задана";
     return;
   }
   if (static_cast<std::int64_t>(turns.turnsPerLayer) * turns.layers > kMostTurnsAtFrequency) {
-    m_refusal = "на частоте не рассчитано: больше 10000 витков";
+    m_refusal = std::string(kNotAtFrequency) + "больше 10000 витков";
     return;
   }
   Fields& f = *m_fields;
@@ -372,7 +372,9 @@ FrequencyFigures WindingAtFrequency::At(double hertz) const {
   out.hertz = hertz;
   if (!m_refusal.empty() || !(hertz > 0) || !std::isfinite(hertz)) {
     out.standing = AcStanding::Refused;
-    out.note = m_refusal.empty() ? "на частоте не рассчитано: частота не больше нуля" : m_refusal;
+    out.note = !m_refusal.empty() ? m_refusal
+               : std::isinf(hertz) ? std::string(kNotAtFrequency) + "частота слишком велика"
+                                   : std::string(kNotAtFrequency) + "частота не больше нуля";
     return out;
   }
   const double delta = CopperSkinDepth(hertz);

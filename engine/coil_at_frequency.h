@@ -19,12 +19,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "coil_shape.h"
 #include "press_values.h"
 
 namespace vitkor {
+
+// How a note on figures not given begins («на частоте не рассчитано: больше 10000 витков»).
+inline constexpr std::string_view kNotAtFrequency = "на частоте не рассчитано: ";
 
 // A winding as wound: turns per layer at the pitch along the length, centred, and layers at the
 // pitch across, layer k at mean size inner + (2k + 1)·pitch (radius or half-side: inner/2 +

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "number_text.h"
 #include "result_format.h"
@@ -22,6 +23,19 @@ std::string FormatSignificant(double value, int digits) {
 
 double UnitHenries(const std::string& inductanceUnit) {
   return inductanceUnit == "Гн" ? 1 : inductanceUnit == "мГн" ? 1e-3 : 1e-6;
+}
+
+FrequencyTexts FoundCoilAtFrequency(const FoundCoil& coil, double kilohertz,
+                                    const std::string& inductanceUnit) {
+  std::string reason;
+  if (const std::optional<WoundTurns> turns = WoundTurnsOf(coil, &reason)) {
+    return FormatFrequencyFigures(WindingAtFrequency(*turns).At(kilohertz * 1000), kilohertz,
+                                  inductanceUnit);
+  }
+  FrequencyTexts texts;
+  texts.frequency = FormatShortest(kilohertz);
+  texts.note = std::string(kNotAtFrequency) + reason;
+  return texts;
 }
 
 FrequencyTexts FormatFrequencyFigures(const FrequencyFigures& figures, double kilohertz,

@@ -26,6 +26,10 @@ struct FrequencyTexts {
 FrequencyTexts FormatFrequencyFigures(const FrequencyFigures& figures, double kilohertz,
                                       const std::string& inductanceUnit);
 
+// The texts of a found coil at `kilohertz`: its figures, or the note why the winding has none.
+FrequencyTexts FoundCoilAtFrequency(const FoundCoil& coil, double kilohertz,
+                                    const std::string& inductanceUnit);
+
 // `value` with `digits` significant digits (none after the comma from 10^digits up); a value
 // that rounds up to the next power of ten counts its digits from that.
 std::string FormatSignificant(double value, int digits);

@@ -282,6 +282,8 @@ TEST(CoilAtFrequency, RefusesWhatIsNoWindingTooManyTurnsAndNoFrequency) {
       {&many, 1000, "на частоте не рассчитано: больше 10000 витков"},
       {&good, 0, "на частоте не рассчитано: частота не больше нуля"},
       {&good, std::nan(""), "на частоте не рассчитано: частота не больше нуля"},
+      // 1e307 kHz typed: its hertz overflow.
+      {&good, 1e307 * 1000, "на частоте не рассчитано: частота слишком велика"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.note);

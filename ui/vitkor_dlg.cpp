@@ -46,16 +46,7 @@ std::string WindingLines(const PressResult& result, const CoefficientTables& tab
 // The coil's figures at the frequency in one line («На 3 кГц: 0,75712 Ом (×1,55), Q 25, …»), the
 // note on them in a second; the note alone where no figures are given.
 std::string AtFrequencyLines(const FoundCoil& coil, double kilohertz, const std::string& unit) {
-  std::string reason;
-  const std::optional<WoundTurns> turns = WoundTurnsOf(coil, &reason);
-  FrequencyTexts figures;
-  if (turns) {
-    figures =
-        FormatFrequencyFigures(WindingAtFrequency(*turns).At(kilohertz * 1000), kilohertz, unit);
-  } else {
-    figures.frequency = FormatShortest(kilohertz);
-    figures.note = "на частоте не рассчитано: " + reason;
-  }
+  const FrequencyTexts figures = FoundCoilAtFrequency(coil, kilohertz, unit);
   std::string text = "На " + figures.frequency + " кГц: ";
   if (figures.resistance.empty()) {
     return text + figures.note;
