@@ -12,7 +12,8 @@ import subprocess
 import sys
 import time
 
-SESSION_MARK = "VITKOR_ATSPI_SESSION"
+from desktop_session import in_own_session, wait_for_application
+
 
 # (role, name, description) of controls a screen reader must be able to tell apart.
 EXPECTED = [
@@ -33,42 +34,6 @@ EXPECTED = [
     ("filler", "Круглая катушка (оптимальная)", ""),
     ("filler", "Квадратная катушка", ""),
 ]
-
-
-def in_own_session(argv):
-    """Runs this script again inside a fresh D-Bus session, on an X server of its own.
-
-    Xvfb picks a free display number itself and writes it to the pipe it is given (-displayfd),
-    so two servers started at once never race for one number."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0",
-                             "1280x1024x24", "-nolisten", "tcp"], pass_fds=(write_end,),
-                            stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    try:
-        with os.fdopen(read_end) as display_pipe:
-            display = display_pipe.readline().strip()
-        if not display:
-            print("atspi_names: Xvfb did not start", file=sys.stderr)
-            return 1
-        env = dict(os.environ, DISPLAY=":" + display, **{SESSION_MARK: "1"})
-        command = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__)] + argv
-        return subprocess.call(command, env=env)
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
-
-
-def wait_for_application(pyatspi, name, seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            app = desktop.getChildAtIndex(index)
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    return None
 
 
 def controls(node, found):
@@ -158,8 +123,9 @@ def main(argv):
     if len(argv) != 2:
         print("usage: atspi_names.py PATH/TO/vitkor PATH/TO/DESKTOP-ENTRY", file=sys.stderr)
         return 2
-    if os.environ.get(SESSION_MARK) != "1":
-        return in_own_session(argv)
+    status = in_own_session(__file__, argv)
+    if status is not None:
+        return status
 
     # The accessibility bus of this session, which the toolkit and pyatspi both find over D-Bus.
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])

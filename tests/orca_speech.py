@@ -17,7 +17,8 @@ import sys
 import tempfile
 import time
 
-SESSION_MARK = "VITKOR_ORCA_SESSION"
+from desktop_session import in_own_session, wait_for_application
+
 CAPTION = "Расчет индуктивности катушек"
 
 # Orca's own words (role and state names) are its English ones: the session has no Russian locale.
@@ -67,29 +68,6 @@ sys.exit(orca.main())
 """
 
 
-def in_own_session(argv):
-    """Runs this script again inside a fresh D-Bus session, on an X server of its own that keeps
-    running between its clients (-noreset). Xvfb writes the display number it chose to the pipe
-    it is given (-displayfd), so two servers started at once never race for one number."""
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0",
-                             "1280x1024x24", "-nolisten", "tcp"], pass_fds=(write_end,),
-                            stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    try:
-        with os.fdopen(read_end) as display_pipe:
-            display = display_pipe.readline().strip()
-        if not display:
-            print("orca_speech: Xvfb did not start", file=sys.stderr)
-            return 1
-        env = dict(os.environ, DISPLAY=":" + display, **{SESSION_MARK: "1"})
-        command = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__)] + argv
-        return subprocess.call(command, env=env)
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
-
-
 class SpokenLog:
     """Orca's debug log: each utterance with the time of day Orca spoke it."""
 
@@ -116,18 +94,6 @@ class SpokenLog:
             return []
         return [(datetime.datetime.strptime(when, "%H:%M:%S.%f").time(), said)
                 for when, said in self.SPOKEN.findall(text)]
-
-
-def wait_for_application(pyatspi, name, seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            app = desktop.getChildAtIndex(index)
-            if app is not None and app.name == name:
-                return app
-        time.sleep(0.2)
-    return None
 
 
 def find(node, role, name, seconds=10):
@@ -223,8 +189,9 @@ def main(argv):
     if len(argv) != 1:
         print("usage: orca_speech.py PATH/TO/vitkor", file=sys.stderr)
         return 2
-    if os.environ.get(SESSION_MARK) != "1":
-        return in_own_session(argv)
+    status = in_own_session(__file__, argv)
+    if status is not None:
+        return status
 
     work = tempfile.mkdtemp(prefix="vitkor-orca-")
     log_path = os.path.join(work, "orca-debug.out")
