@@ -1,6 +1,7 @@
 // The winding's fields summed once, then per frequency its turns' responses solved together.
 #include "coil_at_frequency.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <complex>
@@ -74,26 +75,69 @@ struct WindingAtFrequency::Fields {
   // per section: the fields' Krylov basis, grown as frequencies need it
   std::vector<std::unique_ptr<ShiftedKrylov>> sectionSolver;
 
+  // the coupling laid out for the product: per layer pair, each of its four entries over the
+  // offsets in a row of its own
+  std::vector<double> kernel;
+  void LayOutKernel() {
+    const std::size_t offsets = Offsets();
+    kernel.assign(coupling.size() * 4, 0);
+    for (std::size_t pair = 0; pair < static_cast<std::size_t>(m) * static_cast<std::size_t>(m);
+         ++pair) {
+      for (std::size_t o = 0; o < offsets; ++o) {
+        for (std::size_t c = 0; c < 4; ++c) {
+          kernel[(pair * 4 + c) * offsets + o] = coupling[pair * offsets + o][c];
+        }
+      }
+    }
+    coupling.clear();
+    coupling.shrink_to_fit();
+  }
+
   // out = K·x, K the field at each turn of the dipoles of all the others (per unit dipole
-  // moment); x the (radial, axial) pairs of the turns.
-  void Apply(const ComplexVector& x, ComplexVector& out) const {
+  // moment); x the (radial, axial) pairs of the turns. The winding is symmetric about its middle
+  // plane and so is every vector of the fields' Krylov spaces (radial parts odd, axial even): the
+  // first half of each layer is computed and the second mirrored from it.
+  void Apply(const RealVector& x, RealVector& out) const {
     const auto N = static_cast<std::size_t>(n);
-    for (std::int32_t k = 0; k < m; ++k) {
-      for (std::int32_t t = 0; t < n; ++t) {
-        std::complex<double> hr = 0;
-        std::complex<double> hz = 0;
-        for (std::int32_t l = 0; l < m; ++l) {
-          const std::array<double, 4>* row = &coupling[CouplingIndex(k, l, t)];
-          const std::complex<double>* source = &x[2 * static_cast<std::size_t>(l) * N];
-          for (std::int32_t s = 0; s < n; ++s) {
-            const std::array<double, 4>& c = *(row - s);
-            hr += c[0] * source[2 * s] + c[1] * source[2 * s + 1];
-            hz += c[2] * source[2 * s] + c[3] * source[2 * s + 1];
+    const std::size_t half = (N + 1) / 2;
+    const std::size_t offsets = Offsets();
+    std::vector<double> radial(x.size() / 2), axial(x.size() / 2);
+    for (std::size_t i = 0; i < radial.size(); ++i) {
+      radial[i] = x[2 * i];
+      axial[i] = x[2 * i + 1];
+    }
+    std::vector<double> hr(half), hz(half);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(m); ++k) {
+      std::fill(hr.begin(), hr.end(), 0.0);
+      std::fill(hz.begin(), hz.end(), 0.0);
+      for (std::size_t l = 0; l < static_cast<std::size_t>(m); ++l) {
+        const double* row = &kernel[(k * static_cast<std::size_t>(m) + l) * 4 * offsets];
+        const double* sourceRadial = &radial[l * N];
+        const double* sourceAxial = &axial[l * N];
+        for (std::size_t s = 0; s < N; ++s) {
+          // offset t − s at index t − s + n − 1
+          const double* c0 = row + (N - 1 - s);
+          const double* c1 = c0 + offsets;
+          const double* c2 = c1 + offsets;
+          const double* c3 = c2 + offsets;
+          const double xr = sourceRadial[s];
+          const double xz = sourceAxial[s];
+          for (std::size_t t = 0; t < half; ++t) {
+            hr[t] += c0[t] * xr + c1[t] * xz;
+            hz[t] += c2[t] * xr + c3[t] * xz;
           }
         }
-        const std::size_t i = 2 * (static_cast<std::size_t>(k) * N + static_cast<std::size_t>(t));
-        out[i] = hr;
-        out[i + 1] = hz;
+      }
+      for (std::size_t t = 0; t < half; ++t) {
+        const std::size_t i = 2 * (k * N + t);
+        const std::size_t mirrored = 2 * (k * N + N - 1 - t);
+        out[i] = hr[t];
+        out[i + 1] = hz[t];
+        out[mirrored] = -hr[t];
+        out[mirrored + 1] = hz[t];
+      }
+      if (N % 2 == 1) {
+        out[2 * (k * N + half - 1)] = 0;  // the middle turn's radial field: odd, so none
       }
     }
   }
@@ -159,10 +203,18 @@ void SumRoundFields(const WoundTurns& turns, const std::vector<double>& radius,
           f.coupling[up] = {0, 0, 0, 0};
           continue;
         }
-        ring[up] = RingFilamentField(rs, rt, zeta);
-        ring[down] = {-ring[up].radial, ring[up].axial};
         std::array<double, 4> c;
         if (l >= k) {
+          // the source layer's field here, and the target layer's there (for the pair the other
+          // way, at offset −d)
+          const FilamentPairFields pair = RingFilamentFields(rs, rt, zeta);
+          ring[up] = pair.ofFirst;
+          ring[down] = {-ring[up].radial, ring[up].axial};
+          if (l > k) {
+            const MeridianField back = pair.ofSecond;
+            ring[f.CouplingIndex(l, k, -d)] = back;
+            ring[f.CouplingIndex(l, k, d)] = {-back.radial, back.axial};
+          }
           c = DipoleRingCoupling(rs, rt, zeta, step, ring[up]);
         } else {
           // reciprocity, r_k·m_k·T_kl(d)·m_l = r_l·m_l·T_lk(−d)·m_k: from the coupling of the
@@ -346,10 +398,11 @@ WindingAtFrequency::WindingAtFrequency(const WoundTurns& turns)
     SumSquareFields(turns, size, f);
   }
   f.quadrupoleDrive = SumQuadrupoleDrive(turns, f.turnLength);
+  f.LayOutKernel();
   const auto N = static_cast<std::size_t>(f.n);
   for (const std::vector<MeridianField>& own : f.sectionField) {
-    ComplexVector source(2 * own.size());
-    std::vector<double> weight(2 * own.size());
+    RealVector source(2 * own.size());
+    RealVector weight(2 * own.size());
     for (std::size_t i = 0; i < own.size(); ++i) {
       source[2 * i] = own[i].radial;
       source[2 * i + 1] = own[i].axial;
@@ -405,7 +458,7 @@ FrequencyFigures WindingAtFrequency::At(double hertz) const {
   for (std::size_t q = 0; q < f.sectionSolver.size(); ++q) {
     sum += f.sectionWeight[q] *
            f.sectionSolver[q]->Solve(
-               alpha, [&f](const ComplexVector& v, ComplexVector& product) { f.Apply(v, product); },
+               alpha, [&f](const RealVector& v, RealVector& product) { f.Apply(v, product); },
                kFieldTolerance, kKrylovBasis);
   }
   const double a2 = f.copperRadius * f.copperRadius;

@@ -8,8 +8,9 @@
 
 namespace vitkor {
 
-MeridianField RingFilamentField(double ringRadius, double r, double zeta) {
-  const double R = ringRadius;
+FilamentPairFields RingFilamentFields(double first, double second, double zeta) {
+  const double R = first;
+  const double r = second;
   const double near2 = (R - r) * (R - r) + zeta * zeta;
   const double far2 = (R + r) * (R + r) + zeta * zeta;
   const double far = std::sqrt(far2);
@@ -19,8 +20,15 @@ MeridianField RingFilamentField(double ringRadius, double r, double zeta) {
   const double K = agm.ellipticK;
   const double E = K * (1 - k * k / 2 - agm.series);
   const double scale = 1 / (2 * std::numbers::pi * far);
-  return {.radial = scale * zeta / r * (-K + (R * R + r * r + zeta * zeta) / near2 * E),
-          .axial = scale * (K + (R * R - r * r - zeta * zeta) / near2 * E)};
+  const double radialPart = scale * zeta * (-K + (R * R + r * r + zeta * zeta) / near2 * E);
+  return {.ofFirst = {.radial = radialPart / r,
+                      .axial = scale * (K + (R * R - r * r - zeta * zeta) / near2 * E)},
+          .ofSecond = {.radial = -radialPart / R,
+                       .axial = scale * (K + (r * r - R * R - zeta * zeta) / near2 * E)}};
+}
+
+MeridianField RingFilamentField(double ringRadius, double r, double zeta) {
+  return RingFilamentFields(ringRadius, r, zeta).ofFirst;
 }
 
 std::array<double, 4> DipoleRingCoupling(double ringRadius, double r, double zeta, double step,

@@ -8,48 +8,49 @@
 namespace vitkor {
 namespace {
 
-double Norm(const ComplexVector& v) {
+double Norm(const RealVector& v) {
   double sum = 0;
-  for (const auto& c : v) {
-    sum += std::norm(c);
+  for (const double c : v) {
+    sum += c * c;
   }
   return std::sqrt(sum);
 }
 
 }  // namespace
 
-ShiftedKrylov::ShiftedKrylov(ComplexVector b, std::vector<double> functional)
+ShiftedKrylov::ShiftedKrylov(RealVector b, RealVector functional)
     : m_functional(std::move(functional)) {
   m_beta = Norm(b);
   if (m_beta == 0) {
     m_exhausted = true;
     return;
   }
-  for (auto& c : b) {
+  for (double& c : b) {
     c /= m_beta;
   }
   m_basis.push_back(std::move(b));
 }
 
 void ShiftedKrylov::Extend(const Product& product) {
-  const ComplexVector& last = m_basis.back();
-  std::complex<double> projected = 0;
+  const RealVector& last = m_basis.back();
+  double projected = 0;
   for (std::size_t i = 0; i < last.size(); ++i) {
     projected += m_functional[i] * last[i];
   }
   m_projected.push_back(projected);
-  ComplexVector w(last.size());
+  RealVector w(last.size());
   product(last, w);
   const double size = Norm(w);
-  std::vector<std::complex<double>> column(m_basis.size() + 1, 0.0);
+  RealVector column(m_basis.size() + 1, 0.0);
   for (std::size_t j = 0; j < m_basis.size(); ++j) {
-    std::complex<double> dot = 0;
+    const RealVector& v = m_basis[j];
+    double dot = 0;
     for (std::size_t i = 0; i < w.size(); ++i) {
-      dot += std::conj(m_basis[j][i]) * w[i];
+      dot += v[i] * w[i];
     }
     column[j] = dot;
     for (std::size_t i = 0; i < w.size(); ++i) {
-      w[i] -= dot * m_basis[j][i];
+      w[i] -= dot * v[i];
     }
   }
   const double next = Norm(w);
@@ -60,70 +61,71 @@ void ShiftedKrylov::Extend(const Product& product) {
     m_h.back().back() = 0;
     return;
   }
-  for (auto& c : w) {
+  for (double& c : w) {
     c /= next;
   }
   m_basis.push_back(std::move(w));
 }
 
-double ShiftedKrylov::Project(std::complex<double> alpha,
-                              std::vector<std::complex<double>>& y) const {
-  const std::size_t m = m_h.size();
-  // R = Ī − α·H̄, column by column, rotated to upper triangular; g = rotated β·e1
-  std::vector<std::vector<std::complex<double>>> r(m);
-  std::vector<std::complex<double>> g(m + 1, 0.0);
-  g[0] = m_beta;
-  std::vector<std::complex<double>> cs(m), sn(m);
-  for (std::size_t j = 0; j < m; ++j) {
-    std::vector<std::complex<double>> column(j + 2);
-    for (std::size_t i = 0; i < j + 2; ++i) {
-      column[i] = (i == j ? 1.0 : 0.0) - alpha * m_h[j][i];
-    }
-    for (std::size_t i = 0; i < j; ++i) {
-      const auto t = std::conj(cs[i]) * column[i] + sn[i] * column[i + 1];
-      column[i + 1] = -std::conj(sn[i]) * column[i] + cs[i] * column[i + 1];
-      column[i] = t;
-    }
-    const double size = std::hypot(std::abs(column[j]), std::abs(column[j + 1]));
-    cs[j] = size == 0 ? 1.0 : column[j] / size;
-    sn[j] = size == 0 ? 0.0 : std::conj(column[j + 1]) / size;
-    // [c̄ s; −s̄ c]·(a, b) = (size, 0) with c = a/size, s = b̄/size
-    column[j] = size;
-    column[j + 1] = 0;
-    g[j + 1] = -std::conj(sn[j]) * g[j];
-    g[j] = std::conj(cs[j]) * g[j];
-    r[j] = std::move(column);
+void ShiftedKrylov::AddColumn(Rotated& rotated) const {
+  // column j of Ī − α·H̄, rotated by the earlier rotations, then its own one zeroes its last entry
+  const std::size_t j = rotated.r.size();
+  const RealVector& h = m_h[j];
+  std::vector<std::complex<double>> column(j + 2);
+  for (std::size_t i = 0; i < j + 2; ++i) {
+    column[i] = (i == j ? 1.0 : 0.0) - rotated.alpha * h[i];
   }
-  y.assign(m, 0.0);
+  for (std::size_t i = 0; i < j; ++i) {
+    const std::complex<double> c = rotated.cosines[i];
+    const std::complex<double> s = rotated.sines[i];
+    const auto t = std::conj(c) * column[i] + s * column[i + 1];
+    column[i + 1] = -std::conj(s) * column[i] + c * column[i + 1];
+    column[i] = t;
+  }
+  const double size = std::hypot(std::abs(column[j]), std::abs(column[j + 1]));
+  // [c̄ s; −s̄ c]·(a, b) = (size, 0) with c = a/size, s = b̄/size
+  const std::complex<double> c = size == 0 ? 1.0 : column[j] / size;
+  const std::complex<double> s = size == 0 ? 0.0 : std::conj(column[j + 1]) / size;
+  rotated.cosines.push_back(c);
+  rotated.sines.push_back(s);
+  column[j] = size;
+  column.pop_back();
+  rotated.g.push_back(-std::conj(s) * rotated.g[j]);
+  rotated.g[j] = std::conj(c) * rotated.g[j];
+  rotated.r.push_back(std::move(column));
+}
+
+std::complex<double> ShiftedKrylov::Functional(const Rotated& rotated) const {
+  const std::size_t m = rotated.r.size();
+  std::vector<std::complex<double>> y(m);
+  std::complex<double> value = 0;
   for (std::size_t i = m; i-- > 0;) {
-    std::complex<double> sum = g[i];
+    std::complex<double> sum = rotated.g[i];
     for (std::size_t k = i + 1; k < m; ++k) {
-      sum -= r[k][i] * y[k];
+      sum -= rotated.r[k][i] * y[k];
     }
-    y[i] = sum / r[i][i];
+    // the diagonal is the rotations' real, non-negative size
+    y[i] = sum / rotated.r[i][i].real();
+    value += m_projected[i] * y[i];
   }
-  return std::abs(g[m]);
+  return value;
 }
 
 std::complex<double> ShiftedKrylov::Solve(std::complex<double> alpha, const Product& product,
                                           double tolerance, int maxBasis) {
   std::lock_guard<std::mutex> lock(m_mutex);
-  std::vector<std::complex<double>> y;
+  Rotated rotated{.alpha = alpha, .r = {}, .cosines = {}, .sines = {}, .g = {m_beta}};
   while (true) {
-    const double residual = m_h.empty() ? m_beta : Project(alpha, y);
+    while (rotated.r.size() < m_h.size()) {
+      AddColumn(rotated);
+    }
+    const double residual = std::abs(rotated.g.back());
     if (residual <= tolerance * m_beta || m_exhausted || static_cast<int>(m_h.size()) >= maxBasis) {
       break;
     }
     Extend(product);
   }
-  if (m_h.empty()) {
-    Project(alpha, y);
-  }
-  std::complex<double> value = 0;
-  for (std::size_t j = 0; j < y.size(); ++j) {
-    value += m_projected[j] * y[j];
-  }
-  return value;
+  return Functional(rotated);
 }
 
 }  // namespace vitkor

@@ -6,6 +6,7 @@
 // K·V_m = V_{m+1}·H̄_m, serves every α: x = V_m·y with y minimising |β·e1 − (Ī − α·H̄_m)·y| (the
 // GMRES of each α, exact in its residual). Only a fixed linear functional c·x of the solution is
 // kept, c·V_m computed as the basis grows, so that a further α costs O(m²) and no product by K.
+// K and b are real, so the basis and H̄ are too: only the small problem of each α is complex.
 #pragma once
 
 #include <complex>
@@ -15,15 +16,15 @@
 
 namespace vitkor {
 
-using ComplexVector = std::vector<std::complex<double>>;
+using RealVector = std::vector<double>;
 
 class ShiftedKrylov {
  public:
   // out = K·v
-  using Product = std::function<void(const ComplexVector& v, ComplexVector& out)>;
+  using Product = std::function<void(const RealVector& v, RealVector& out)>;
 
-  // b: the right-hand side; functional: c of c·x (no conjugation).
-  ShiftedKrylov(ComplexVector b, std::vector<double> functional);
+  // b: the right-hand side; functional: c of c·x.
+  ShiftedKrylov(RealVector b, RealVector functional);
 
   // c·x for this α, x solved to a residual of tolerance·|b|; the basis grows by products of K
   // while it does not reach it, up to maxBasis vectors (then the best reached). Safe to call from
@@ -32,15 +33,24 @@ class ShiftedKrylov {
                              int maxBasis);
 
  private:
-  // y of the least-squares problem with the basis so far, and its residual.
-  double Project(std::complex<double> alpha, std::vector<std::complex<double>>& y) const;
+  // The least-squares problem of one α, rotated to triangular column by column: a column of H̄
+  // added costs O(m), so the basis grows without solving the problem afresh at each step.
+  struct Rotated {
+    std::complex<double> alpha;
+    std::vector<std::vector<std::complex<double>>> r;  // column j of R: j + 1 entries
+    std::vector<std::complex<double>> cosines, sines;
+    std::vector<std::complex<double>> g;  // rotated β·e1: r.size() + 1 entries
+  };
+  void AddColumn(Rotated& rotated) const;
+  // c·x of the rotated problem's solution
+  std::complex<double> Functional(const Rotated& rotated) const;
   void Extend(const Product& product);
 
   std::mutex m_mutex;
-  std::vector<double> m_functional;
-  std::vector<ComplexVector> m_basis;                  // V: m_basis.size() = m + 1 vectors
-  std::vector<std::vector<std::complex<double>>> m_h;  // column j of H̄: j + 2 entries
-  std::vector<std::complex<double>> m_projected;       // c·v_j
+  RealVector m_functional;
+  std::vector<RealVector> m_basis;  // V: m_basis.size() = m + 1 vectors
+  std::vector<RealVector> m_h;      // column j of H̄: j + 2 entries
+  std::vector<double> m_projected;  // c·v_j
   double m_beta = 0;
   bool m_exhausted = false;  // the space is invariant: the solution lies in it
 };
