@@ -111,6 +111,22 @@ std::optional<std::string> MisreadValue(std::string_view text) {
   return misreading ? std::optional<std::string>(misreading->value) : std::nullopt;
 }
 
+std::optional<std::string> ValueRead(InputField field, std::string_view text) {
+  if (const std::optional<Misreading> misreading = Misread(field, text)) {
+    return misreading->value;
+  }
+  if (field == InputField::Wire) {
+    const WireName name = ReadWireName(text);
+    if (name.kind == WireName::Kind::Gauge) {
+      return FormatFixed(name.copper, 3);
+    }
+    if (name.kind == WireName::Kind::Grade) {
+      return FormatShortest(ParseNumber(name.copperText));
+    }
+  }
+  return std::nullopt;
+}
+
 std::string MisreadSentence(Panel panel, InputField field, std::string_view text) {
   const std::optional<Misreading> misreading = Misread(field, text);
   if (!misreading) {

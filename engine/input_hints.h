@@ -28,6 +28,11 @@ std::string ReadingHint(std::string_view text);
 // give it back, with the decimal comma ("1" for "1.5"); empty when the text is read whole.
 std::optional<std::string> MisreadValue(std::string_view text);
 
+// The value a field's text was read as, where that is not the text itself: a text not read whole
+// (as MisreadValue), and in the wire field a gauge's copper («1,024» for «18 AWG») or the copper
+// after a grade's mark («0,5» for «ПЭТВ-2 0,5»); empty for a text read as typed.
+std::optional<std::string> ValueRead(InputField field, std::string_view text);
+
 // The sentence a refusal that names `field` adds when the field's text was not read whole, so
 // that the message says what was read («В поле «Диаметр провода» введено «0.5», прочитано как 0:
 // десятичный разделитель — запятая.»); empty when the text was read whole.

@@ -92,6 +92,33 @@ TEST_F(InsulationDialogTest, APressWindsWithTheItemChosenThen) {
   EXPECT_EQ(ToolTip(ids.wireLength), "Масса меди: " + FormatMass(bare.coil->copperMass));
 }
 
+// A wire named by its grade («ПЭТВ-2 1») or gauge («18 AWG») is wound as the name says with the
+// list at bare wire: the grade's pitch in the tooltip, and the copy gives the copper read beside
+// the text typed.
+TEST_F(InsulationDialogTest, AWireNamedByGradeOrGaugeIsWoundAsNamed) {
+  const PanelControlIds& ids = kPanelControls[PanelRound];
+  const struct {
+    const char* wire;
+    const char* pitchTip;
+    const char* copied;
+  } cases[] = {
+      {"ПЭТВ-2 1", "По изоляции: 1,094 мм", "Диаметр провода: 1 мм (введено «ПЭТВ-2 1»)\n"},
+      {"18 AWG", "", "Диаметр провода: 1,024 мм (введено «18 AWG»)\n"},
+  };
+  for (const auto& c : cases) {
+    Paste(ids.wire, c.wire);
+    Click(ids.button);
+    PanelInputs inputs = InitialInputs(PanelRound);
+    inputs.wire = c.wire;
+    EXPECT_EQ(Text(ids.turns), engine.Press(PanelRound, inputs).outputs.turns) << c.wire;
+    EXPECT_EQ(ToolTip(ids.wire), c.pitchTip) << c.wire;
+    dialog.GetDlgItem(ids.button)->setFocus();
+    QTest::keyClick(dialog.GetDlgItem(ids.button), Qt::Key_C, Qt::ControlModifier);
+    const std::string copied = QGuiApplication::clipboard()->text().toStdString();
+    EXPECT_NE(copied.find(c.copied), std::string::npos) << copied;
+  }
+}
+
 // A misread wire text keeps its hint above the pitch; the copied results hold both new lines.
 TEST_F(InsulationDialogTest, HintAndPitchShareTheTooltipAndTheCopyHoldsThem) {
   const PanelControlIds& ids = kPanelControls[PanelRoundOptimal];

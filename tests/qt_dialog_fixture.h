@@ -34,6 +34,13 @@ class QtDialogTest : public ::testing::Test {
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
   }
+  // Replaces the edit's text as a paste does (the keyboard types ASCII only here: «ПЭТВ-2»).
+  void Paste(int id, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(Item(id));
+    edit->setFocus();
+    edit->selectAll();
+    edit->insert(text);
+  }
   void Click(int id) { QTest::mouseClick(Item(id), Qt::LeftButton); }
 
   // Clicks the button and answers the warning box the press opens; its text, or empty.

@@ -150,9 +150,12 @@ void CVitkorDlg::Calculate(Panel panel) {
       m_engine.Press(panel, pressed.inputs, m_exactDesign ? Evaluation::AsWound : Evaluation::Model,
                      {insulation}, WithReference::Yes);
   m_textCopperMass[panel] = result.coil ? FormatMass(result.coil->copperMass) : std::string();
-  m_textWirePitch[panel] = result.coil && insulation != Insulation::None
-                               ? FormatFixed(result.coil->pitch, 3)
-                               : std::string();
+  // The pitch where the wire has insulation: chosen in the list, or named in the wire field
+  // («ПЭТВ-2 0,5»).
+  m_textWirePitch[panel] =
+      result.coil && (insulation != Insulation::None || result.coil->pitch != result.coil->copper)
+          ? FormatFixed(result.coil->pitch, 3)
+          : std::string();
   const PanelOutputs& shown = result.outputs;
   m_textWinding[panel] = result.coil ? WindingLines(result, m_engine.Tables()) : std::string();
   m_textAtFrequency[panel] = result.coil && frequencyUsable

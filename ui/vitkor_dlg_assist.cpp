@@ -166,21 +166,23 @@ void CVitkorDlg::CopyResults(Panel panel) {
         "Результаты устарели: поля изменены после расчета, ниже данные, по которым он "
         "сделан\n";
   }
-  const auto pressedText = [&](int id) {
-    const std::span<const InputField> inputs = InputsOf(panel);
-    for (const InputField field : inputs) {
+  // The input field the press of the panel reads from the control, if any.
+  const auto inputOf = [&](int id) -> std::optional<InputField> {
+    for (const InputField field : InputsOf(panel)) {
       if (InputControl(panel, field) == id) {
-        return pressed->inputs.*InputText(field);
+        return field;
       }
     }
-    return GetDlgItemText(id);
+    return std::nullopt;
   };
   for (const int id : FieldsOf(panel)) {
     const ControlRow row = RowOf(id);
-    const std::string shown = pressed ? pressedText(id) : GetDlgItemText(id);
-    // An input the press did not read whole gives the value it read, the typed text beside it.
-    const std::optional<std::string> read =
-        IsReadInput(panel, id) ? MisreadValue(shown) : std::nullopt;
+    const std::optional<InputField> input = inputOf(id);
+    const std::string shown =
+        pressed && input ? pressed->inputs.*InputText(*input) : GetDlgItemText(id);
+    // An input the press did not read as typed (not whole, or a wire's gauge or grade) gives the
+    // value it read, the typed text beside it.
+    const std::optional<std::string> read = input ? ValueRead(*input, shown) : std::nullopt;
     std::string line =
         std::string(row.label != nullptr ? row.label->text : "") + ": " + read.value_or(shown);
     const std::string unit = id == kPanelControls[panel].inductance
