@@ -449,9 +449,9 @@ FrequencyFigures WindingAtFrequency::At(double hertz) const {
   }
   const double x = f.copperRadius / delta;
   const double omega = 2 * kPi * hertz;
-  const std::complex<double> skin = SkinImpedanceRatio(x);
-  const std::complex<double> alpha =
-      TransversePolarizability(x) * (f.copperRadius * f.copperRadius);
+  const WireResponse wire = RoundWireResponse(x);
+  const std::complex<double> skin = wire.skin;
+  const std::complex<double> alpha = wire.polarizability * (f.copperRadius * f.copperRadius);
 
   // the dipoles' complex power jωμ0/2·Σ length·α·(H_local·H_winding), section by section
   std::complex<double> sum = 0;
@@ -464,7 +464,7 @@ FrequencyFigures WindingAtFrequency::At(double hertz) const {
   const double a2 = f.copperRadius * f.copperRadius;
   const std::complex<double> power = std::complex<double>(0, omega * kMu0 / 2) * alpha * sum +
                                      std::complex<double>(0, omega * 2 * kPi * kMu0 * a2 * a2) *
-                                         QuadrupoleResponse(x) * f.quadrupoleDrive;
+                                         wire.quadrupole * f.quadrupoleDrive;
   const double area = kPi * f.copperRadius * f.copperRadius;
   const double turnsDc = kResistivity * f.totalLength / area;
   out.ratio = skin.real() + 2 * power.real() / turnsDc;

@@ -18,6 +18,14 @@ namespace vitkor {
 // Bessel ratios (stable for every x).
 std::complex<double> BesselRatio(int order, double x);
 
+// The three responses below at once, from one recurrence.
+struct WireResponse {
+  std::complex<double> skin;
+  std::complex<double> polarizability;
+  std::complex<double> quadrupole;
+};
+WireResponse RoundWireResponse(double x);
+
 // The internal impedance of the wire per unit length divided by its DC resistance per unit length:
 // real part R/R_dc of the skin effect, imaginary part ω·L_int/R_dc.
 std::complex<double> SkinImpedanceRatio(double x);

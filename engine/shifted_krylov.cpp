@@ -82,7 +82,7 @@ void ShiftedKrylov::AddColumn(Rotated& rotated) const {
     column[i + 1] = -std::conj(s) * column[i] + c * column[i + 1];
     column[i] = t;
   }
-  const double size = std::hypot(std::abs(column[j]), std::abs(column[j + 1]));
+  const double size = std::sqrt(std::norm(column[j]) + std::norm(column[j + 1]));
   // [c̄ s; −s̄ c]·(a, b) = (size, 0) with c = a/size, s = b̄/size
   const std::complex<double> c = size == 0 ? 1.0 : column[j] / size;
   const std::complex<double> s = size == 0 ? 0.0 : std::conj(column[j + 1]) / size;
