@@ -58,7 +58,9 @@ struct WindingAtFrequency::Fields {
   // the winding's current at each turn (A/m per A), and the section's share of the turn's length
   std::vector<std::vector<MeridianField>> sectionField;
   std::vector<double> sectionWeight;
-  std::vector<std::array<double, 4>> coupling;
+  // the coupling laid out for the product: per layer pair, each of its four entries over the
+  // offsets in a row of its own
+  std::vector<double> kernel;
   // Σ over the turns of length·|f|², f the r²·cos 2θ part of the other turns' field at a turn's
   // section (A = μ0·f·r²·cos 2θ, f per A, by their straight line currents): its quadrupole drive
   double quadrupoleDrive = 0;
@@ -71,27 +73,21 @@ struct WindingAtFrequency::Fields {
                Offsets() +
            static_cast<std::size_t>(offset + n - 1);
   }
+  std::size_t Pairs() const { return static_cast<std::size_t>(m) * static_cast<std::size_t>(m); }
+  std::array<double, 4> Coupling(std::size_t index) const {
+    const std::size_t first = index / Offsets() * 4 * Offsets() + index % Offsets();
+    return {kernel[first], kernel[first + Offsets()], kernel[first + 2 * Offsets()],
+            kernel[first + 3 * Offsets()]};
+  }
+  void SetCoupling(std::size_t index, const std::array<double, 4>& c) {
+    const std::size_t first = index / Offsets() * 4 * Offsets() + index % Offsets();
+    for (std::size_t i = 0; i < 4; ++i) {
+      kernel[first + i * Offsets()] = c[i];
+    }
+  }
 
   // per section: the fields' Krylov basis, grown as frequencies need it
   std::vector<std::unique_ptr<ShiftedKrylov>> sectionSolver;
-
-  // the coupling laid out for the product: per layer pair, each of its four entries over the
-  // offsets in a row of its own
-  std::vector<double> kernel;
-  void LayOutKernel() {
-    const std::size_t offsets = Offsets();
-    kernel.assign(coupling.size() * 4, 0);
-    for (std::size_t pair = 0; pair < static_cast<std::size_t>(m) * static_cast<std::size_t>(m);
-         ++pair) {
-      for (std::size_t o = 0; o < offsets; ++o) {
-        for (std::size_t c = 0; c < 4; ++c) {
-          kernel[(pair * 4 + c) * offsets + o] = coupling[pair * offsets + o][c];
-        }
-      }
-    }
-    coupling.clear();
-    coupling.shrink_to_fit();
-  }
 
   // out = K·x, K the field at each turn of the dipoles of all the others (per unit dipole
   // moment); x the (radial, axial) pairs of the turns. The winding is symmetric about its middle
@@ -154,30 +150,22 @@ constexpr std::array<double, 8> kSideWeights = {
     0.0506142681451881, 0.1111905172266872, 0.1568533229389436, 0.1813418916891810,
     0.1813418916891810, 0.1568533229389436, 0.1111905172266872, 0.0506142681451881};
 
-// The field at every turn of a table of the fields of one source turn at one target turn, per
-// layer pair (k, l) and axial offset Δ: Σ over the source layer's turns of table[k, l, t − s], by
-// running sums over the offsets.
-std::vector<MeridianField> SumOverSources(const std::vector<MeridianField>& table,
-                                          const WindingAtFrequency::Fields& layout) {
-  const auto N = static_cast<std::size_t>(layout.n);
-  std::vector<MeridianField> sums(static_cast<std::size_t>(layout.m) * N);
-  std::vector<MeridianField> prefix(layout.Offsets() + 1);
-  for (std::int32_t k = 0; k < layout.m; ++k) {
-    for (std::int32_t l = 0; l < layout.m; ++l) {
-      const std::size_t first = layout.CouplingIndex(k, l, 1 - layout.n);
-      for (std::size_t o = 0; o < layout.Offsets(); ++o) {
-        prefix[o + 1] = {prefix[o].radial + table[first + o].radial,
-                         prefix[o].axial + table[first + o].axial};
-      }
-      for (std::size_t t = 0; t < N; ++t) {
-        // offsets t − (n − 1) … t, at positions t … t + n − 1 of the offset range
-        MeridianField& sum = sums[static_cast<std::size_t>(k) * N + t];
-        sum.radial += prefix[t + N].radial - prefix[t].radial;
-        sum.axial += prefix[t + N].axial - prefix[t].axial;
-      }
-    }
+// Adds to the field at every turn of target layer k a row of the fields of one turn of source
+// layer l at one of layer k over the axial offsets Δ = −(n−1) … n−1: Σ over the source layer's
+// turns of row[t − s], by running sums over the offsets.
+void AddSourceRow(const std::vector<MeridianField>& row, std::int32_t k,
+                  std::vector<MeridianField>& prefix, std::vector<MeridianField>& sums) {
+  const std::size_t N = (row.size() + 1) / 2;
+  prefix.resize(row.size() + 1);
+  for (std::size_t o = 0; o < row.size(); ++o) {
+    prefix[o + 1] = {prefix[o].radial + row[o].radial, prefix[o].axial + row[o].axial};
   }
-  return sums;
+  for (std::size_t t = 0; t < N; ++t) {
+    // offsets t − (n − 1) … t, at positions t … t + n − 1 of the offset range
+    MeridianField& sum = sums[static_cast<std::size_t>(k) * N + t];
+    sum.radial += prefix[t + N].radial - prefix[t].radial;
+    sum.axial += prefix[t + N].axial - prefix[t].axial;
+  }
 }
 
 // The round winding: rings of the turns' radii, one section for the whole turn. A turn's own
@@ -189,47 +177,49 @@ void SumRoundFields(const WoundTurns& turns, const std::vector<double>& radius,
   const double pitch = turns.pitch * 1e-3;
   const double a = f.copperRadius;
   const double step = a * 1e-5;
-  std::vector<MeridianField> ring(f.coupling.size());
+  const auto N = static_cast<std::size_t>(f.n);
+  // the filaments' fields of the pair (k, l) over the offsets, the source l and the source k
+  std::vector<MeridianField> ofSource(f.Offsets()), ofTarget(f.Offsets()), prefix;
+  std::vector<MeridianField> sums(static_cast<std::size_t>(f.m) * N);
   for (std::int32_t k = 0; k < f.m; ++k) {
-    for (std::int32_t l = 0; l < f.m; ++l) {
+    for (std::int32_t l = k; l < f.m; ++l) {
       const double rs = radius[static_cast<std::size_t>(l)];
       const double rt = radius[static_cast<std::size_t>(k)];
       for (std::int32_t d = 0; d < f.n; ++d) {
         const double zeta = d * pitch;
-        const std::size_t up = f.CouplingIndex(k, l, d);
-        const std::size_t down = f.CouplingIndex(k, l, -d);
+        const std::size_t up = N - 1 + static_cast<std::size_t>(d);
+        const std::size_t down = N - 1 - static_cast<std::size_t>(d);
         if (k == l && d == 0) {
-          ring[up] = {0, (std::log(8 * rt / a) - 0.75) / (4 * kPi * rt)};
-          f.coupling[up] = {0, 0, 0, 0};
+          ofSource[up] = {0, (std::log(8 * rt / a) - 0.75) / (4 * kPi * rt)};
+          f.SetCoupling(f.CouplingIndex(k, l, 0), {0, 0, 0, 0});
           continue;
         }
-        std::array<double, 4> c;
-        if (l >= k) {
-          // the source layer's field here, and the target layer's there (for the pair the other
-          // way, at offset −d)
-          const FilamentPairFields pair = RingFilamentFields(rs, rt, zeta);
-          ring[up] = pair.ofFirst;
-          ring[down] = {-ring[up].radial, ring[up].axial};
-          if (l > k) {
-            const MeridianField back = pair.ofSecond;
-            ring[f.CouplingIndex(l, k, -d)] = back;
-            ring[f.CouplingIndex(l, k, d)] = {-back.radial, back.axial};
-          }
-          c = DipoleRingCoupling(rs, rt, zeta, step, ring[up]);
-        } else {
-          // reciprocity, r_k·m_k·T_kl(d)·m_l = r_l·m_l·T_lk(−d)·m_k: from the coupling of the
-          // pair the other way, summed already
-          const std::array<double, 4>& back = f.coupling[f.CouplingIndex(l, k, -d)];
-          const double ratio = rs / rt;
-          c = {ratio * back[0], ratio * back[2], ratio * back[1], ratio * back[3]};
-        }
-        f.coupling[up] = c;
+        // the source layer's field here, and the target layer's there (at offset −d)
+        const FilamentPairFields pair = RingFilamentFields(rs, rt, zeta);
+        ofSource[up] = pair.ofFirst;
+        ofSource[down] = {-pair.ofFirst.radial, pair.ofFirst.axial};
+        ofTarget[down] = pair.ofSecond;
+        ofTarget[up] = {-pair.ofSecond.radial, pair.ofSecond.axial};
+        const std::array<double, 4> c = DipoleRingCoupling(rs, rt, zeta, step, pair.ofFirst);
         // mirrored in z: radial fields and axial dipoles change sign
-        f.coupling[down] = {c[0], -c[1], -c[2], c[3]};
+        f.SetCoupling(f.CouplingIndex(k, l, d), c);
+        f.SetCoupling(f.CouplingIndex(k, l, -d), {c[0], -c[1], -c[2], c[3]});
+        if (l > k) {
+          // reciprocity, r_k·m_k·T_kl(d)·m_l = r_l·m_l·T_lk(−d)·m_k
+          const double ratio = rt / rs;
+          const std::array<double, 4> back = {ratio * c[0], ratio * c[2], ratio * c[1],
+                                              ratio * c[3]};
+          f.SetCoupling(f.CouplingIndex(l, k, -d), back);
+          f.SetCoupling(f.CouplingIndex(l, k, d), {back[0], -back[1], -back[2], back[3]});
+        }
+      }
+      AddSourceRow(ofSource, k, prefix, sums);
+      if (l > k) {
+        AddSourceRow(ofTarget, l, prefix, sums);
       }
     }
   }
-  f.sectionField.push_back(SumOverSources(ring, f));
+  f.sectionField.push_back(std::move(sums));
   f.sectionWeight.push_back(1);
 }
 
@@ -257,8 +247,10 @@ std::array<double, 3> SegmentField(const std::array<double, 3>& from,
 void SumSquareFields(const WoundTurns& turns, const std::vector<double>& halfSide,
                      WindingAtFrequency::Fields& f) {
   const double pitch = turns.pitch * 1e-3;
-  std::vector<MeridianField> table(f.coupling.size());
+  const auto N = static_cast<std::size_t>(f.n);
+  std::vector<MeridianField> row(f.Offsets()), prefix;
   for (std::size_t q = 0; q < kSideNodes.size(); ++q) {
+    std::vector<MeridianField> sums(static_cast<std::size_t>(f.m) * N);
     for (std::int32_t k = 0; k < f.m; ++k) {
       const double hk = halfSide[static_cast<std::size_t>(k)];
       const std::array<double, 3> at = {hk, kSideNodes[q] * hk, 0};
@@ -278,11 +270,12 @@ void SumSquareFields(const WoundTurns& turns, const std::vector<double>& halfSid
             sum.radial += field[0];
             sum.axial += field[2];
           }
-          table[f.CouplingIndex(k, l, d)] = sum;
+          row[static_cast<std::size_t>(d + f.n - 1)] = sum;
         }
+        AddSourceRow(row, k, prefix, sums);
       }
     }
-    f.sectionField.push_back(SumOverSources(table, f));
+    f.sectionField.push_back(std::move(sums));
     f.sectionWeight.push_back(kSideWeights[q]);
   }
   for (std::int32_t k = 0; k < f.m; ++k) {
@@ -292,14 +285,13 @@ void SumSquareFields(const WoundTurns& turns, const std::vector<double>& halfSid
         const double dx = (k - l) * pitch;
         const double dz = d * pitch;
         const double s2 = dx * dx + dz * dz;
-        std::array<double, 4>& c = f.coupling[f.CouplingIndex(k, l, d)];
         if (s2 == 0) {
-          c = {0, 0, 0, 0};
+          f.SetCoupling(f.CouplingIndex(k, l, d), {0, 0, 0, 0});
           continue;
         }
         const double scale = 1 / (2 * kPi * s2 * s2);
-        c = {scale * (2 * dx * dx - s2), scale * 2 * dx * dz, scale * 2 * dx * dz,
-             scale * (2 * dz * dz - s2)};
+        f.SetCoupling(f.CouplingIndex(k, l, d), {scale * (2 * dx * dx - s2), scale * 2 * dx * dz,
+                                                 scale * 2 * dx * dz, scale * (2 * dz * dz - s2)});
       }
     }
   }
@@ -390,15 +382,13 @@ WindingAtFrequency::WindingAtFrequency(const WoundTurns& turns)
     f.turnLength.push_back(length);
     f.totalLength += length * f.n;
   }
-  f.coupling.assign(static_cast<std::size_t>(f.m) * static_cast<std::size_t>(f.m) * f.Offsets(),
-                    {});
+  f.kernel.assign(f.Pairs() * 4 * f.Offsets(), 0);
   if (turns.shape == CoilShape::Round) {
     SumRoundFields(turns, size, f);
   } else {
     SumSquareFields(turns, size, f);
   }
   f.quadrupoleDrive = SumQuadrupoleDrive(turns, f.turnLength);
-  f.LayOutKernel();
   const auto N = static_cast<std::size_t>(f.n);
   for (const std::vector<MeridianField>& own : f.sectionField) {
     RealVector source(2 * own.size());
