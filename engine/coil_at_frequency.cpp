@@ -110,8 +110,28 @@ struct WindingAtFrequency::Fields {
         const double* row = &kernel[(k * static_cast<std::size_t>(m) + l) * 4 * offsets];
         const double* sourceRadial = &radial[l * N];
         const double* sourceAxial = &axial[l * N];
-        for (std::size_t s = 0; s < N; ++s) {
-          // offset t − s at index t − s + n − 1
+        // offset t − s at index t − s + n − 1; two sources at a time, so that the fields are
+        // loaded and stored half as often
+        std::size_t s = 0;
+        for (; s + 1 < N; s += 2) {
+          const double* c0 = row + (N - 1 - s);
+          const double* c1 = c0 + offsets;
+          const double* c2 = c1 + offsets;
+          const double* c3 = c2 + offsets;
+          const double* n0 = c0 - 1;  // the next source's offsets, one lower
+          const double* n1 = c1 - 1;
+          const double* n2 = c2 - 1;
+          const double* n3 = c3 - 1;
+          const double xr = sourceRadial[s];
+          const double xz = sourceAxial[s];
+          const double xrNext = sourceRadial[s + 1];
+          const double xzNext = sourceAxial[s + 1];
+          for (std::size_t t = 0; t < half; ++t) {
+            hr[t] += c0[t] * xr + c1[t] * xz + n0[t] * xrNext + n1[t] * xzNext;
+            hz[t] += c2[t] * xr + c3[t] * xz + n2[t] * xrNext + n3[t] * xzNext;
+          }
+        }
+        if (s < N) {
           const double* c0 = row + (N - 1 - s);
           const double* c1 = c0 + offsets;
           const double* c2 = c1 + offsets;
