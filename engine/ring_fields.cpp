@@ -8,27 +8,44 @@
 
 namespace vitkor {
 
-FilamentPairFields RingFilamentFields(double first, double second, double zeta) {
-  const double R = first;
-  const double r = second;
+namespace {
+
+// What the fields of two coaxial filaments at each other share: the elliptic integrals of their
+// modulus, 1/(2π·far) and E/near².
+struct SharedTerms {
+  double K;
+  double scale;
+  double eOverNear2;
+};
+
+SharedTerms Shared(double R, double r, double zeta) {
   const double near2 = (R - r) * (R - r) + zeta * zeta;
   const double far2 = (R + r) * (R + r) + zeta * zeta;
-  const double far = std::sqrt(far2);
-  const double kComplement = std::sqrt(near2 / far2);
-  const double k = std::sqrt(4 * R * r / far2);
-  const EllipticAgm agm = CompleteEllipticAgm(k, kComplement);
+  const double inverseFar2 = 1 / far2;
+  const double k2 = 4 * R * r * inverseFar2;
+  const EllipticAgm agm = CompleteEllipticAgm(std::sqrt(k2), std::sqrt(near2 * inverseFar2));
   const double K = agm.ellipticK;
-  const double E = K * (1 - k * k / 2 - agm.series);
-  const double scale = 1 / (2 * std::numbers::pi * far);
-  const double radialPart = scale * zeta * (-K + (R * R + r * r + zeta * zeta) / near2 * E);
-  return {.ofFirst = {.radial = radialPart / r,
-                      .axial = scale * (K + (R * R - r * r - zeta * zeta) / near2 * E)},
-          .ofSecond = {.radial = -radialPart / R,
-                       .axial = scale * (K + (r * r - R * R - zeta * zeta) / near2 * E)}};
+  const double E = K * (1 - k2 / 2 - agm.series);
+  return {
+      .K = K, .scale = std::sqrt(inverseFar2) / (2 * std::numbers::pi), .eOverNear2 = E / near2};
+}
+
+// The field of the filament of radius R at (r, zeta).
+MeridianField FieldAt(const SharedTerms& s, double R, double r, double zeta) {
+  return {.radial = s.scale * zeta / r * (-s.K + (R * R + r * r + zeta * zeta) * s.eOverNear2),
+          .axial = s.scale * (s.K + (R * R - r * r - zeta * zeta) * s.eOverNear2)};
+}
+
+}  // namespace
+
+FilamentPairFields RingFilamentFields(double first, double second, double zeta) {
+  const SharedTerms shared = Shared(first, second, zeta);
+  return {.ofFirst = FieldAt(shared, first, second, zeta),
+          .ofSecond = FieldAt(shared, second, first, -zeta)};
 }
 
 MeridianField RingFilamentField(double ringRadius, double r, double zeta) {
-  return RingFilamentFields(ringRadius, r, zeta).ofFirst;
+  return FieldAt(Shared(ringRadius, r, zeta), ringRadius, r, zeta);
 }
 
 std::array<double, 4> DipoleRingCoupling(double ringRadius, double r, double zeta, double step,
