@@ -27,9 +27,10 @@ std::array<std::complex<double>, count> BesselRatios(int order, double x) {
     }
     return ratios;
   }
-  // r_n = J_n/J_{n−1} = 1/(2n/z − r_{n+1}), started far beyond |z| where r_n → z/(2n). The
-  // reciprocals by conj(w)/|w|²: |w| stays between about 1/|z| and 2n/|z|, far from overflow.
-  const int start = 40 + static_cast<int>(2 * std::abs(z));
+  // r_n = J_n/J_{n−1} = 1/(2n/z − r_{n+1}), started beyond |z| = √2·x where r_n → z/(2n): from
+  // 15 + |z| on, x = 10⁻³ … 10⁴, the ratios do not change in their last bit. The reciprocals by
+  // conj(w)/|w|²: |w| stays between about 1/|z| and 2n/|z|, far from overflow.
+  const int start = 20 + static_cast<int>(std::numbers::sqrt2 * x);
   const std::complex<double> twoOverZ = 2.0 / z;
   std::complex<double> ratio = 0;
   for (int n = start + order; n >= order; --n) {

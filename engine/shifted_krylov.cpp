@@ -69,9 +69,10 @@ void ShiftedKrylov::Extend(const Product& product) {
 
 void ShiftedKrylov::AddColumn(Rotated& rotated) const {
   // column j of Ī − α·H̄, rotated by the earlier rotations, then its own one zeroes its last entry
-  const std::size_t j = rotated.r.size();
+  const std::size_t j = rotated.columns;
   const RealVector& h = m_h[j];
-  std::vector<std::complex<double>> column(j + 2);
+  rotated.r.resize(rotated.r.size() + j + 2);  // the last entry is zeroed and dropped below
+  std::complex<double>* column = &rotated.r[j * (j + 1) / 2];
   for (std::size_t i = 0; i < j + 2; ++i) {
     column[i] = (i == j ? 1.0 : 0.0) - rotated.alpha * h[i];
   }
@@ -89,23 +90,26 @@ void ShiftedKrylov::AddColumn(Rotated& rotated) const {
   rotated.cosines.push_back(c);
   rotated.sines.push_back(s);
   column[j] = size;
-  column.pop_back();
+  rotated.r.pop_back();
+  ++rotated.columns;
   rotated.g.push_back(-std::conj(s) * rotated.g[j]);
   rotated.g[j] = std::conj(c) * rotated.g[j];
-  rotated.r.push_back(std::move(column));
 }
 
 std::complex<double> ShiftedKrylov::Functional(const Rotated& rotated) const {
-  const std::size_t m = rotated.r.size();
+  const std::size_t m = rotated.columns;
+  const auto entry = [&rotated](std::size_t row, std::size_t column) {
+    return rotated.r[column * (column + 1) / 2 + row];
+  };
   std::vector<std::complex<double>> y(m);
   std::complex<double> value = 0;
   for (std::size_t i = m; i-- > 0;) {
     std::complex<double> sum = rotated.g[i];
     for (std::size_t k = i + 1; k < m; ++k) {
-      sum -= rotated.r[k][i] * y[k];
+      sum -= entry(i, k) * y[k];
     }
     // the diagonal is the rotations' real, non-negative size
-    y[i] = sum / rotated.r[i][i].real();
+    y[i] = sum / entry(i, i).real();
     value += m_projected[i] * y[i];
   }
   return value;
@@ -114,9 +118,10 @@ std::complex<double> ShiftedKrylov::Functional(const Rotated& rotated) const {
 std::complex<double> ShiftedKrylov::Solve(std::complex<double> alpha, const Product& product,
                                           double tolerance, int maxBasis) {
   std::lock_guard<std::mutex> lock(m_mutex);
-  Rotated rotated{.alpha = alpha, .r = {}, .cosines = {}, .sines = {}, .g = {m_beta}};
+  Rotated rotated{.alpha = alpha, .columns = 0, .r = {}, .cosines = {}, .sines = {}, .g = {m_beta}};
+  rotated.r.reserve((m_h.size() + 1) * (m_h.size() + 2) / 2);
   while (true) {
-    while (rotated.r.size() < m_h.size()) {
+    while (rotated.columns < m_h.size()) {
       AddColumn(rotated);
     }
     const double residual = std::abs(rotated.g.back());

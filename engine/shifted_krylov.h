@@ -37,9 +37,10 @@ class ShiftedKrylov {
   // added costs O(m), so the basis grows without solving the problem afresh at each step.
   struct Rotated {
     std::complex<double> alpha;
-    std::vector<std::vector<std::complex<double>>> r;  // column j of R: j + 1 entries
+    std::size_t columns = 0;
+    std::vector<std::complex<double>> r;  // R by columns, column j (j + 1 entries) at j(j + 1)/2
     std::vector<std::complex<double>> cosines, sines;
-    std::vector<std::complex<double>> g;  // rotated β·e1: r.size() + 1 entries
+    std::vector<std::complex<double>> g;  // rotated β·e1: columns + 1 entries
   };
   void AddColumn(Rotated& rotated) const;
   // c·x of the rotated problem's solution
