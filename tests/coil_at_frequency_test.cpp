@@ -73,7 +73,7 @@ TEST(RoundWireResponse, MatchesTheBesselSeriesAndTheLossIntegral) {
 TEST(RoundWireResponse, ThickWireLimits) {
   // R/R_dc → x/2 + 1/4 + 3/(32x); a perfect conductor's dipole −2π·a², its quadrupole response
   // −1; by the recurrence and, far beyond, by the asymptote
-  for (const double x : {60.0, 2e4}) {
+  for (const double x : {60.0, 600.0, 5000.0, 2e4}) {
     SCOPED_TRACE(x);
     EXPECT_NEAR(SkinImpedanceRatio(x).real(), x / 2 + 0.25 + 3 / (32 * x), 1e-5);
     EXPECT_NEAR(TransversePolarizability(x).real(), -2 * kPi, 0.2);
