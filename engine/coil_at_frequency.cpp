@@ -74,11 +74,6 @@ struct WindingAtFrequency::Fields {
            static_cast<std::size_t>(offset + n - 1);
   }
   std::size_t Pairs() const { return static_cast<std::size_t>(m) * static_cast<std::size_t>(m); }
-  std::array<double, 4> Coupling(std::size_t index) const {
-    const std::size_t first = index / Offsets() * 4 * Offsets() + index % Offsets();
-    return {kernel[first], kernel[first + Offsets()], kernel[first + 2 * Offsets()],
-            kernel[first + 3 * Offsets()]};
-  }
   void SetCoupling(std::size_t index, const std::array<double, 4>& c) {
     const std::size_t first = index / Offsets() * 4 * Offsets() + index % Offsets();
     for (std::size_t i = 0; i < 4; ++i) {
