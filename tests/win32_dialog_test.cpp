@@ -315,6 +315,17 @@ std::string ClipboardText() {
   return text;
 }
 
+// The clipboard's text once it has changed since `sequence` (GetClipboardSequenceNumber before a
+// copy): wine hands a new clipboard to its readers a moment after it is set, so that a loaded
+// machine could otherwise read the copy before this one. Waits at most 5 s.
+std::string ClipboardTextAfter(DWORD sequence) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (GetClipboardSequenceNumber() == sequence && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return ClipboardText();
+}
+
 // Ctrl+C copies an edit's selection; without one, and on a button, the focused panel's results.
 TEST_F(Win32DialogTest, CtrlCCopiesASelectionOrElseThePanelsResults) {
   BYTE keys[256] = {};
@@ -392,9 +403,10 @@ std::vector<std::string> ChooseLastFromContextMenu(HWND control) {
 TEST_F(Win32DialogTest, ContextMenuCopiesThePanelsResults) {
   const HWND turns = Item(kPanelControls[PanelRoundOptimal].turns);
   // A static passes the click on to the dialog, as its own context menu.
+  const DWORD sequence = GetClipboardSequenceNumber();
   EXPECT_EQ(ChooseLastFromContextMenu(turns), std::vector<std::string>{"Копировать результаты"});
   // Windows' line ends, every one of them.
-  const std::string copied = ClipboardText();
+  const std::string copied = ClipboardTextAfter(sequence);
   EXPECT_EQ(copied.rfind("Круглая катушка (оптимальная)\r\n", 0), 0u) << copied;
   for (std::size_t end = copied.find('\n'); end != std::string::npos;
        end = copied.find('\n', end + 1)) {
@@ -1085,8 +1097,9 @@ TEST_F(Win32DialogTest, CheckBoxAndListExposeTheirStateAndGreyWhatTheyMakeStale)
 TEST_F(Win32DialogTest, CopyOfAGreyedPanelGivesThePressedInputs) {
   const PanelControlIds& ids = kPanelControls[PanelRoundOptimal];
   TypeInto(Item(ids.wire), "0,5");
+  const DWORD sequence = GetClipboardSequenceNumber();
   ChooseLastFromContextMenu(Item(ids.turns));
-  const std::string copied = ClipboardText();
+  const std::string copied = ClipboardTextAfter(sequence);
   EXPECT_EQ(copied.find("Круглая катушка (оптимальная)\r\nРезультаты устарели"), 0u) << copied;
   EXPECT_NE(copied.find("\r\nДиаметр провода: 1 мм\r\n"), std::string::npos) << copied;
   EXPECT_EQ(copied.find("0,5 мм"), std::string::npos) << copied;
@@ -1171,8 +1184,9 @@ TEST_F(Win32DialogTest, FrequencyGivesTheFiguresThereAndGreysWhatWasPressedWitho
     EXPECT_EQ(SeenByScreenReader(Item(ids.turns)).description,
               "13 слоев по 13 витков ±1 виток: +11,9 / −11,8 мкГн (по модели)")
         << c.typed;
+    const DWORD sequence = GetClipboardSequenceNumber();
     ChooseLastFromContextMenu(Item(ids.turns));
-    const std::string copied = ClipboardText();
+    const std::string copied = ClipboardTextAfter(sequence);
     EXPECT_NE(copied.find("\r\nКоличество витков: 169\r\n13 слоев по 13 витков\r\n±1 виток: "),
               std::string::npos)
         << copied;
