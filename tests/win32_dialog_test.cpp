@@ -379,9 +379,13 @@ std::vector<std::string> ChooseLastFromContextMenu(HWND control) {
             items.push_back(Utf8FromUtf16(item));
           }
         }
-        // End selects the last item whichever one is highlighted.
-        PostMessageW(menuWindow, WM_KEYDOWN, VK_END, 0);
-        PostMessageW(menuWindow, WM_KEYDOWN, VK_RETURN, 0);
+        // End selects the last item whichever one is highlighted. A loaded machine now and then
+        // loses the keys of a menu that has just opened: they are sent again while it stays.
+        for (int attempt = 0; attempt < 20 && IsWindowVisible(menuWindow); ++attempt) {
+          PostMessageW(menuWindow, WM_KEYDOWN, VK_END, 0);
+          PostMessageW(menuWindow, WM_KEYDOWN, VK_RETURN, 0);
+          std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
         return;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
