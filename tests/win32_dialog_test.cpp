@@ -315,17 +315,6 @@ std::string ClipboardText() {
   return text;
 }
 
-// The clipboard's text once it has changed since `sequence` (GetClipboardSequenceNumber before a
-// copy): wine hands a new clipboard to its readers a moment after it is set, so that a loaded
-// machine could otherwise read the copy before this one. Waits at most 5 s.
-std::string ClipboardTextAfter(DWORD sequence) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while (GetClipboardSequenceNumber() == sequence && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  return ClipboardText();
-}
-
 // Ctrl+C copies an edit's selection; without one, and on a button, the focused panel's results.
 TEST_F(Win32DialogTest, CtrlCCopiesASelectionOrElseThePanelsResults) {
   BYTE keys[256] = {};
@@ -379,13 +368,9 @@ std::vector<std::string> ChooseLastFromContextMenu(HWND control) {
             items.push_back(Utf8FromUtf16(item));
           }
         }
-        // End selects the last item whichever one is highlighted. A loaded machine now and then
-        // loses the keys of a menu that has just opened: they are sent again while it stays.
-        for (int attempt = 0; attempt < 20 && IsWindowVisible(menuWindow); ++attempt) {
-          PostMessageW(menuWindow, WM_KEYDOWN, VK_END, 0);
-          PostMessageW(menuWindow, WM_KEYDOWN, VK_RETURN, 0);
-          std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        }
+        // End selects the last item whichever one is highlighted.
+        PostMessageW(menuWindow, WM_KEYDOWN, VK_END, 0);
+        PostMessageW(menuWindow, WM_KEYDOWN, VK_RETURN, 0);
         return;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -407,10 +392,9 @@ std::vector<std::string> ChooseLastFromContextMenu(HWND control) {
 TEST_F(Win32DialogTest, ContextMenuCopiesThePanelsResults) {
   const HWND turns = Item(kPanelControls[PanelRoundOptimal].turns);
   // A static passes the click on to the dialog, as its own context menu.
-  const DWORD sequence = GetClipboardSequenceNumber();
   EXPECT_EQ(ChooseLastFromContextMenu(turns), std::vector<std::string>{"Копировать результаты"});
   // Windows' line ends, every one of them.
-  const std::string copied = ClipboardTextAfter(sequence);
+  const std::string copied = ClipboardText();
   EXPECT_EQ(copied.rfind("Круглая катушка (оптимальная)\r\n", 0), 0u) << copied;
   for (std::size_t end = copied.find('\n'); end != std::string::npos;
        end = copied.find('\n', end + 1)) {
@@ -1101,9 +1085,8 @@ TEST_F(Win32DialogTest, CheckBoxAndListExposeTheirStateAndGreyWhatTheyMakeStale)
 TEST_F(Win32DialogTest, CopyOfAGreyedPanelGivesThePressedInputs) {
   const PanelControlIds& ids = kPanelControls[PanelRoundOptimal];
   TypeInto(Item(ids.wire), "0,5");
-  const DWORD sequence = GetClipboardSequenceNumber();
   ChooseLastFromContextMenu(Item(ids.turns));
-  const std::string copied = ClipboardTextAfter(sequence);
+  const std::string copied = ClipboardText();
   EXPECT_EQ(copied.find("Круглая катушка (оптимальная)\r\nРезультаты устарели"), 0u) << copied;
   EXPECT_NE(copied.find("\r\nДиаметр провода: 1 мм\r\n"), std::string::npos) << copied;
   EXPECT_EQ(copied.find("0,5 мм"), std::string::npos) << copied;
@@ -1188,9 +1171,8 @@ TEST_F(Win32DialogTest, FrequencyGivesTheFiguresThereAndGreysWhatWasPressedWitho
     EXPECT_EQ(SeenByScreenReader(Item(ids.turns)).description,
               "13 слоев по 13 витков ±1 виток: +11,9 / −11,8 мкГн (по модели)")
         << c.typed;
-    const DWORD sequence = GetClipboardSequenceNumber();
     ChooseLastFromContextMenu(Item(ids.turns));
-    const std::string copied = ClipboardTextAfter(sequence);
+    const std::string copied = ClipboardText();
     EXPECT_NE(copied.find("\r\nКоличество витков: 169\r\n13 слоев по 13 витков\r\n±1 виток: "),
               std::string::npos)
         << copied;
